@@ -1,0 +1,39 @@
+// A whole picture uploaded to the GPU (an atlas page, a glyph sheet). Backends subclass it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+class TexturePage {
+public:
+    TexturePage(int width, int height, bool smooth) : width_(width), height_(height), smooth_(smooth) {}
+    virtual ~TexturePage() = default;
+    TexturePage(const TexturePage&) = delete;
+    TexturePage& operator=(const TexturePage&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Bilinear filtering when scaled (text and pictures); off gives nearest-neighbour.
+    bool smooth() const { return smooth_; }
+
+private:
+    int width_;
+    int height_;
+    bool smooth_;
+};
+
+// Made by the backend; the engine and the game only hold the pages it hands out.
+class TextureFactory {
+public:
+    virtual ~TextureFactory() = default;
+    // Uploads a bitmap. Keeps a copy where the backend must re-upload after a lost GPU context.
+    virtual std::shared_ptr<TexturePage> createPage(const Bitmap& bitmap, bool smooth = true) = 0;
+    // Loads a PNG file; nullptr (and a logged reason) when it cannot be read.
+    virtual std::shared_ptr<TexturePage> loadPage(const std::string& pngPath, bool smooth = true) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+// The platform services of the process, set up once at start by the backend (or by a test) and
+// taken from here by the engine's and the game's single instances.
+#pragma once
+
+namespace engine {
+
+class Clock;
+class Timers;
+class Juggler;
+class Stage;
+class TextureFactory;
+class LocalStore;
+class Sound;
+class Device;
+class Random;
+class Analytics;
+class Advertising;
+
+struct Services {
+    Clock* clock = nullptr;
+    Timers* timers = nullptr;
+    Juggler* juggler = nullptr;
+    Stage* stage = nullptr;
+    TextureFactory* textures = nullptr;
+    LocalStore* store = nullptr;
+    Sound* sound = nullptr;
+    Device* device = nullptr;
+    Random* random = nullptr;
+    Analytics* analytics = nullptr;
+    Advertising* advertising = nullptr;
+};
+
+// The one registry of the process.
+Services& services();
+
+}  // namespace engine
