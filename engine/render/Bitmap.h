@@ -1,4 +1,5 @@
-// A picture in main memory: straight (not premultiplied) RGBA, 8 bits a channel, rows top to bottom.
+// A picture in main memory: straight (not premultiplied) RGBA, 8 bits a channel, rows top to
+// bottom.
 #pragma once
 
 #include <cstdint>

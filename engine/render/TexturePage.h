@@ -10,7 +10,8 @@ namespace engine {
 
 class TexturePage {
 public:
-    TexturePage(int width, int height, bool smooth) : width_(width), height_(height), smooth_(smooth) {}
+    TexturePage(int width, int height, bool smooth)
+        : width_(width), height_(height), smooth_(smooth) {}
     virtual ~TexturePage() = default;
     TexturePage(const TexturePage&) = delete;
     TexturePage& operator=(const TexturePage&) = delete;
@@ -33,7 +34,8 @@ public:
     // Uploads a bitmap. Keeps a copy where the backend must re-upload after a lost GPU context.
     virtual std::shared_ptr<TexturePage> createPage(const Bitmap& bitmap, bool smooth = true) = 0;
     // Loads a PNG file; nullptr (and a logged reason) when it cannot be read.
-    virtual std::shared_ptr<TexturePage> loadPage(const std::string& pngPath, bool smooth = true) = 0;
+    virtual std::shared_ptr<TexturePage> loadPage(const std::string& pngPath,
+                                                  bool smooth = true) = 0;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/runtime/Clock.h"
+#include "engine/runtime/UncaughtErrors.h"
 
 namespace engine {
 
@@ -75,7 +76,7 @@ void Timers::runDue(double nowMs) {
         } else {
             state->dueById.erase(key.id);
         }
-        entry.fn();
+        guarded(entry.fn);
     }
 }
 

@@ -1,0 +1,70 @@
+#include "engine/animation/Juggler.h"
+
+#include <algorithm>
+
+#include "engine/animation/DelayedCall.h"
+#include "engine/runtime/UncaughtErrors.h"
+
+namespace engine {
+
+void Juggler::State::remove(const Animatable* animatable) {
+    for (auto& entry : entries) {
+        if (entry.animatable.get() == animatable) entry.animatable.reset();
+    }
+    compactIfIdle();
+}
+
+void Juggler::State::compactIfIdle() {
+    if (depth > 0) return;
+    std::erase_if(entries, [](const Entry& entry) { return !entry.animatable; });
+}
+
+Handle Juggler::add(std::shared_ptr<Animatable> animatable, LifeToken owner) {
+    const Animatable* raw = animatable.get();
+    state_->entries.push_back({std::move(animatable), std::move(owner)});
+    std::weak_ptr<State> weak = state_;
+    return Handle([weak, raw] {
+        if (auto state = weak.lock()) state->remove(raw);
+    });
+}
+
+Handle Juggler::delayCall(double seconds, std::function<void()> fn, LifeToken owner) {
+    return add(std::make_shared<DelayedCall>(seconds, std::move(fn)), std::move(owner));
+}
+
+void Juggler::advanceTime(double seconds) {
+    std::shared_ptr<State> state = state_;
+    state->depth++;
+    const std::size_t count = state->entries.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Entry& entry = state->entries[i];
+        if (!entry.animatable) continue;
+        if (!isAlive(entry.owner)) {
+            entry.animatable.reset();
+            continue;
+        }
+        // Held by a copy: the callback may remove it or add others.
+        std::shared_ptr<Animatable> animatable = entry.animatable;
+        guarded([&] { animatable->advanceTime(seconds); });
+        if (animatable->isComplete()) state->remove(animatable.get());
+    }
+    state->depth--;
+    state->compactIfIdle();
+}
+
+void Juggler::purge() {
+    for (auto& entry : state_->entries) entry.animatable.reset();
+    state_->compactIfIdle();
+}
+
+bool Juggler::contains(const Animatable* animatable) const {
+    return std::any_of(state_->entries.begin(), state_->entries.end(),
+                       [&](const Entry& e) { return e.animatable.get() == animatable; });
+}
+
+std::size_t Juggler::size() const {
+    return std::count_if(state_->entries.begin(), state_->entries.end(),
+                         [](const Entry& e) { return static_cast<bool>(e.animatable); });
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+// Advances animations (tweens, delayed calls, flip-books) by the frame clock's seconds.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/animation/Animatable.h"
+#include "engine/runtime/Handle.h"
+#include "engine/runtime/Lifetime.h"
+
+namespace engine {
+
+class Juggler {
+public:
+    // Advances `animatable` every frame until it completes, its `owner` dies, or the handle is
+    // reset. The juggler shares ownership while it runs.
+    Handle add(std::shared_ptr<Animatable> animatable, LifeToken owner = {});
+    // Calls `fn` once after `seconds` (guarded by `owner`).
+    Handle delayCall(double seconds, std::function<void()> fn, LifeToken owner = {});
+
+    // Advances every animation added before this call; ones added meanwhile start next frame.
+    void advanceTime(double seconds);
+    // Drops every animation.
+    void purge();
+    bool contains(const Animatable* animatable) const;
+    std::size_t size() const;
+
+private:
+    struct Entry {
+        std::shared_ptr<Animatable> animatable;  // empty once removed
+        LifeToken owner;
+    };
+    struct State {
+        std::vector<Entry> entries;
+        int depth = 0;
+        void remove(const Animatable* animatable);
+        void compactIfIdle();
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include "engine/app/Application.h"
+
+#include <algorithm>
+
+#include "engine/runtime/Services.h"
+
+namespace engine {
+
+Application::Application(Clock& clock, int nativeWidth, int nativeHeight)
+    : clock_(clock),
+      timers_(clock),
+      nativeStage_(nativeWidth, nativeHeight),
+      stage_(std::make_unique<Stage>(nativeWidth / 2.0f, nativeHeight / 2.0f)),
+      lastFrameMs_(clock.nowMs()) {
+    stage_->setViewport({0, 0, static_cast<float>(nativeWidth), static_cast<float>(nativeHeight)});
+    Services& s = services();
+    s.clock = &clock_;
+    s.timers = &timers_;
+    s.juggler = &juggler_;
+    s.stage = stage_.get();
+}
+
+Application::~Application() {
+    // The stage's objects may still hold handles on the timers and juggler: they go first.
+    stage_.reset();
+    disposePending();
+    Services& s = services();
+    if (s.timers == &timers_) s.timers = nullptr;
+    if (s.juggler == &juggler_) s.juggler = nullptr;
+    s.stage = nullptr;
+}
+
+void Application::runTimers() {
+    timers_.runDue(clock_.nowMs());
+    disposePending();
+}
+
+void Application::frame() {
+    runTimers();
+    double now = clock_.nowMs();
+    double seconds = std::clamp((now - lastFrameMs_) / 1000.0, 0.0, 0.25);
+    lastFrameMs_ = now;
+    if (running_) juggler_.advanceTime(seconds);
+    disposePending();
+}
+
+bool Application::collect() {
+    if (!running_) return false;
+    stage_->renderFrame(batch_);
+    return true;
+}
+
+}  // namespace engine

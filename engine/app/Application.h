@@ -1,0 +1,56 @@
+// The main loop's state, shared by every backend: the native stage, the display stage, the
+// timers and the juggler, advanced one frame at a time. Backends own one, feed it input and
+// time, and draw what it collects. It fills the process's service registry while it lives.
+#pragma once
+
+#include <memory>
+
+#include "engine/animation/Juggler.h"
+#include "engine/app/NativeStage.h"
+#include "engine/display/Stage.h"
+#include "engine/render/RenderBatch.h"
+#include "engine/runtime/Clock.h"
+#include "engine/runtime/Timers.h"
+
+namespace engine {
+
+class Application {
+public:
+    // The stage starts at half the native size with a viewport over the whole native size.
+    Application(Clock& clock, int nativeWidth, int nativeHeight);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    Clock& clock() { return clock_; }
+    Timers& timers() { return timers_; }
+    Juggler& juggler() { return juggler_; }
+    Stage& stage() { return *stage_; }
+    NativeStage& nativeStage() { return nativeStage_; }
+    RenderBatch& batch() { return batch_; }
+
+    // A stopped display layer neither renders nor advances the juggler; timers still fire.
+    void start() { running_ = true; }
+    void stop() { running_ = false; }
+    bool isRunning() const { return running_; }
+
+    // Fires the timers due by the clock's now.
+    void runTimers();
+    // One frame at the clock's now: due timers, then the juggler by the time since the last
+    // frame (clamped to 0.25 s so a stall does not make animations jump), then disposal.
+    void frame();
+    // Collects the stage's quads into batch(); false while stopped.
+    bool collect();
+
+private:
+    Clock& clock_;
+    Timers timers_;
+    Juggler juggler_;
+    NativeStage nativeStage_;
+    std::unique_ptr<Stage> stage_;
+    RenderBatch batch_;
+    bool running_ = true;
+    double lastFrameMs_;
+};
+
+}  // namespace engine

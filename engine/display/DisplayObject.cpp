@@ -1,0 +1,87 @@
+#include "engine/display/DisplayObject.h"
+
+#include <cmath>
+
+#include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
+
+namespace engine {
+
+DisplayObject::~DisplayObject() = default;
+
+float DisplayObject::width() const { return getBounds(parent_).width; }
+
+float DisplayObject::height() const { return getBounds(parent_).height; }
+
+void DisplayObject::setWidth(float width) {
+    float local = localBounds().width;
+    if (local == 0) return;
+    // Measured without rotation, as a phone toolkit does for an unrotated object.
+    scaleX_ = width / local;
+}
+
+void DisplayObject::setHeight(float height) {
+    float local = localBounds().height;
+    if (local == 0) return;
+    scaleY_ = height / local;
+}
+
+Stage* DisplayObject::stage() const {
+    return dynamic_cast<Stage*>(const_cast<DisplayObject*>(root()));
+}
+
+const DisplayObject* DisplayObject::root() const {
+    const DisplayObject* current = this;
+    while (current->parent_) current = current->parent_;
+    return current;
+}
+
+Matrix DisplayObject::transformationMatrix() const {
+    float cosR = std::cos(rotation_), sinR = std::sin(rotation_);
+    Matrix m;
+    m.a = scaleX_ * cosR;
+    m.b = scaleX_ * sinR;
+    m.c = -scaleY_ * sinR;
+    m.d = scaleY_ * cosR;
+    m.tx = x_ - (pivotX_ * m.a + pivotY_ * m.c);
+    m.ty = y_ - (pivotX_ * m.b + pivotY_ * m.d);
+    return m;
+}
+
+Matrix DisplayObject::getTransformationMatrix(const DisplayObject* targetSpace) const {
+    if (targetSpace == this) return {};
+    // Up to the root, then back down into the target's space.
+    Matrix toRoot;
+    for (const DisplayObject* o = this; o; o = o->parent_) {
+        if (o == targetSpace) return toRoot;
+        toRoot = toRoot.then(o->transformationMatrix());
+    }
+    if (!targetSpace) return toRoot;
+    Matrix targetToRoot = targetSpace->getTransformationMatrix(nullptr);
+    return toRoot.then(targetToRoot.inverted());
+}
+
+Rect DisplayObject::getBounds(const DisplayObject* targetSpace) const {
+    return getTransformationMatrix(targetSpace).apply(localBounds());
+}
+
+Point DisplayObject::localToGlobal(Point local) const {
+    return getTransformationMatrix(nullptr).apply(local);
+}
+
+Point DisplayObject::globalToLocal(Point global) const {
+    return getTransformationMatrix(nullptr).inverted().apply(global);
+}
+
+DisplayObject* DisplayObject::hitTest(Point local) {
+    if (!visible_ || !touchable_) return nullptr;
+    return localBounds().contains(local) ? this : nullptr;
+}
+
+std::unique_ptr<DisplayObject> DisplayObject::removeFromParent() {
+    return parent_ ? parent_->removeChild(this) : nullptr;
+}
+
+EventDispatcher* DisplayObject::bubbleParent() const { return parent_; }
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+// What one frame draws: vertices in native pixels, and runs of them that share one texture page.
+// The vertex layout matches SDL_Vertex, so the SDL backend hands the arrays over unchanged.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/display/Geometry.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+struct Vertex {
+    float x, y;
+    std::uint8_t r, g, b, a;
+    float u, v;
+};
+
+struct DrawRun {
+    const TexturePage* page;  // nullptr for flat colour
+    int firstIndex;
+    int indexCount;
+};
+
+// Collects the quads of a frame, merging consecutive quads of one page into one run. Its vectors
+// keep their capacity from frame to frame, so a steady scene allocates nothing.
+class RenderBatch {
+public:
+    void clear();
+    // A quad of `width` by `height` local units at the local origin, mapped by `toNative`;
+    // `texture` may be nullptr for a flat quad. `color` is 0xRRGGBB, `alpha` in [0, 1].
+    void addQuad(const Matrix& toNative, float width, float height, const Texture* texture,
+                 std::uint32_t color, float alpha);
+    // The same with explicit texture coordinates of `page` (glyphs, sub-regions).
+    void addQuad(const Matrix& toNative, Rect local, const TexturePage* page, float u0, float v0,
+                 float u1, float v1, std::uint32_t color, float alpha);
+
+    const std::vector<Vertex>& vertices() const { return vertices_; }
+    const std::vector<int>& indices() const { return indices_; }
+    const std::vector<DrawRun>& runs() const { return runs_; }
+
+private:
+    std::vector<Vertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<DrawRun> runs_;
+};
+
+// Draws a frame's batch; the SDL, headless and counting renderers implement it.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual void draw(const RenderBatch& batch, std::uint32_t clearColor) = 0;
+};
+
+}  // namespace engine
