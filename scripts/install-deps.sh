@@ -7,7 +7,7 @@ packages=(
     nlohmann-json3-dev libpugixml-dev libstb-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     librsvg2-bin fonts-open-sans fonts-roboto espeak-ng sox libsox-fmt-all vorbis-tools
-    xvfb xauth
+    xvfb xauth xdotool
 )
 missing=()
 for p in "${packages[@]}"; do

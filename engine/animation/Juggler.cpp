@@ -28,6 +28,12 @@ Handle Juggler::add(std::shared_ptr<Animatable> animatable, LifeToken owner) {
     });
 }
 
+Handle Juggler::add(Animatable& animatable, LifeToken owner) {
+    // An aliasing pointer that owns nothing; the owner's token keeps the juggler off a dead one.
+    return add(std::shared_ptr<Animatable>(std::shared_ptr<Animatable>(), &animatable),
+               std::move(owner));
+}
+
 Handle Juggler::delayCall(double seconds, std::function<void()> fn, LifeToken owner) {
     return add(std::make_shared<DelayedCall>(seconds, std::move(fn)), std::move(owner));
 }

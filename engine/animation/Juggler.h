@@ -16,6 +16,9 @@ public:
     // Advances `animatable` every frame until it completes, its `owner` dies, or the handle is
     // reset. The juggler shares ownership while it runs.
     Handle add(std::shared_ptr<Animatable> animatable, LifeToken owner = {});
+    // Advances an animation owned elsewhere (a flip-book in the display tree) while `owner` (its
+    // own life token) lives and the handle is held.
+    Handle add(Animatable& animatable, LifeToken owner);
     // Calls `fn` once after `seconds` (guarded by `owner`).
     Handle delayCall(double seconds, std::function<void()> fn, LifeToken owner = {});
 

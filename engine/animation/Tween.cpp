@@ -57,22 +57,40 @@ double Tween::progress() const { return std::clamp(currentTime() / totalTime_, 0
 
 DisplayObject* Tween::target() const { return isAlive(targetAlive_) ? target_ : nullptr; }
 
+bool Tween::targetGone() {
+    if (!target_ || isAlive(targetAlive_)) return false;
+    complete_ = true;
+    return true;
+}
+
 void Tween::advanceTime(double seconds) {
     if (complete_ || paused_ || seconds <= 0) return;
-    if (target_ && !isAlive(targetAlive_)) {
-        complete_ = true;
-        return;
+    // Time left over at the end of a run carries into the next one, so repeats keep exact time.
+    double remaining = seconds;
+    while (remaining > 0 && !complete_ && !targetGone()) {
+        double toEnd = totalTime_ - currentTime_;
+        if (remaining >= toEnd) {
+            currentTime_ = totalTime_;
+            remaining -= toEnd;
+        } else {
+            currentTime_ += remaining;
+            remaining = 0;
+        }
+        if (currentTime_ <= 0) return;
+        if (!started_) begin();
+        if (targetGone()) return;
+        apply(currentTime_ / totalTime_);
+        if (onUpdate_) onUpdate_();
+        if (currentTime_ < totalTime_) return;
+        finishRun();
     }
-    double previous = currentTime_;
-    currentTime_ = std::min(currentTime_ + seconds, totalTime_);
-    if (currentTime_ <= 0) return;
-    if (previous <= 0 || !started_) begin();
-    apply(currentTime_ / totalTime_);
-    if (onUpdate_) onUpdate_();
-    if (currentTime_ < totalTime_ || complete_) return;
+}
+
+void Tween::finishRun() {
     if (repeatCount_ == 0 || repeatCount_ > 1) {
         if (repeatCount_ > 1) --repeatCount_;
         currentTime_ = 0;
+        if (targetGone()) return;
         for (Channel& c : channels_) write(c.property, c.start);
         if (onRepeat_) onRepeat_();
         return;

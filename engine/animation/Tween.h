@@ -24,8 +24,10 @@ public:
     Tween& scaleTo(float scale);
     // Seconds before the tween starts; start values are read when it starts.
     Tween& setDelay(double seconds);
-    // How often it runs (1 by default); 0 repeats for ever.
+    // How often it runs (1 by default); 0 repeats for ever. Each run starts from the values read
+    // at the start of the first.
     Tween& setRepeatCount(int count);
+    // Called once, when the first run starts after the delay.
     Tween& onStart(std::function<void()> fn);
     Tween& onUpdate(std::function<void()> fn);
     Tween& onRepeat(std::function<void()> fn);
@@ -53,7 +55,10 @@ private:
         float start;
         float end;
     };
+    // Marks the tween complete when its target has died.
+    bool targetGone();
     void begin();
+    void finishRun();
     void apply(double ratio);
     float read(Property property) const;
     void write(Property property, float value);

@@ -44,6 +44,11 @@ void Application::frame() {
     disposePending();
 }
 
+void Application::tickAsleep() {
+    runTimers();
+    lastFrameMs_ = clock_.nowMs();
+}
+
 bool Application::collect() {
     if (!running_) return false;
     stage_->renderFrame(batch_);

@@ -39,6 +39,9 @@ public:
     // One frame at the clock's now: due timers, then the juggler by the time since the last
     // frame (clamped to 0.25 s so a stall does not make animations jump), then disposal.
     void frame();
+    // Fires the due timers while the display layer sleeps (focus lost): no frame, and the time
+    // slept does not count towards the next frame's animation step.
+    void tickAsleep();
     // Collects the stage's quads into batch(); false while stopped.
     bool collect();
 

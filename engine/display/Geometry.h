@@ -45,6 +45,8 @@ struct Matrix {
                 next.a * tx + next.c * ty + next.tx,
                 next.b * tx + next.d * ty + next.ty};
     }
+    bool isInvertible() const { return a * d - b * c != 0; }
+    // The inverse; all zeros when there is none.
     Matrix inverted() const {
         float det = a * d - b * c;
         if (det == 0) return {0, 0, 0, 0, 0, 0};

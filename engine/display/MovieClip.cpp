@@ -1,13 +1,11 @@
 #include "engine/display/MovieClip.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace engine {
 
 MovieClip::MovieClip(std::vector<const Texture*> frames, float fps)
     : Image(frames.empty() ? nullptr : frames.front()), frames_(std::move(frames)), fps_(fps) {
-    assert(!frames_.empty() && "a flip-book needs at least one frame");
     setFps(fps);
 }
 
@@ -20,7 +18,14 @@ void MovieClip::setCurrentFrame(int frame) {
     if (frames_.empty()) return;
     currentFrame_ = std::clamp(frame, 0, numFrames() - 1);
     frameTime_ = 0;
+    finished_ = false;
     setTexture(frames_[currentFrame_]);
+}
+
+void MovieClip::play() {
+    // A clip that played once to its end starts again from its first frame.
+    if (finished_) setCurrentFrame(0);
+    playing_ = true;
 }
 
 void MovieClip::advanceTime(double seconds) {
@@ -28,19 +33,23 @@ void MovieClip::advanceTime(double seconds) {
     LifeToken alive = lifeToken();
     const double frameDuration = 1.0 / fps_;
     frameTime_ += seconds;
-    while (frameTime_ >= frameDuration) {
+    while (playing_ && frameTime_ >= frameDuration) {
         frameTime_ -= frameDuration;
         if (currentFrame_ + 1 < numFrames()) {
             setTexture(frames_[++currentFrame_]);
-            if (currentFrame_ + 1 < numFrames()) continue;
-            dispatchEventWith(kEventComplete);
-            if (!isAlive(alive)) return;
-            if (!loop_) playing_ = false;
-        } else if (loop_) {
+            continue;
+        }
+        // The last frame has had its time: the clip is at its end.
+        if (loop_) {
             currentFrame_ = 0;
             setTexture(frames_[0]);
+        } else {
+            playing_ = false;
+            finished_ = true;
+            frameTime_ = 0;
         }
-        if (!playing_) return;
+        dispatchEventWith(kEventComplete);
+        if (!isAlive(alive)) return;
     }
 }
 

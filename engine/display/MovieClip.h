@@ -1,5 +1,6 @@
 // A flip-book: an image that shows its frames one after another at a frame rate. Add it to a
-// juggler to make it run; it raises "complete" when it reaches its last frame.
+// juggler to make it run; it raises "complete" when its last frame has been shown for its time
+// (a looping clip then starts over, one that plays once stays on its last frame).
 #pragma once
 
 #include <vector>
@@ -13,10 +14,10 @@ inline constexpr const char* kEventComplete = "complete";
 
 class MovieClip : public Image, public Animatable {
 public:
-    // `frames` must not be empty; the textures are not owned.
+    // The textures are not owned. Without frames (a missing flip-book) it shows nothing.
     MovieClip(std::vector<const Texture*> frames, float fps);
 
-    void play() { playing_ = true; }
+    void play();
     // Stops and goes back to the first frame.
     void stop();
     void pause() { playing_ = false; }
@@ -37,6 +38,7 @@ private:
     float fps_;
     bool loop_ = true;
     bool playing_ = true;
+    bool finished_ = false;
     int currentFrame_ = 0;
     double frameTime_ = 0;
 };

@@ -39,7 +39,10 @@ void Sprite::insertChild(std::unique_ptr<DisplayObject> child, int index) {
     DisplayObject* raw = child.get();
     raw->setParent(this);
     children_.insert(children_.begin() + index, std::move(child));
+    LifeToken alive = raw->lifeToken();
     raw->dispatchEventWith(kEventAdded);
+    // A listener of "added" may have taken the child off again, or destroyed it.
+    if (!isAlive(alive) || raw->parent() != this) return;
     if (stage()) broadcast(raw, kEventAddedToStage);
 }
 
@@ -136,7 +139,10 @@ DisplayObject* Sprite::hitTest(Point local) {
     if (!visible() || !touchable()) return nullptr;
     for (int i = numChildren() - 1; i >= 0; --i) {
         DisplayObject* child = children_[i].get();
-        Point inChild = child->transformationMatrix().inverted().apply(local);
+        Matrix toChild = child->transformationMatrix();
+        // A child scaled to nothing covers no point; its inverse would map every point onto it.
+        if (!toChild.isInvertible()) continue;
+        Point inChild = toChild.inverted().apply(local);
         if (DisplayObject* hit = child->hitTest(inChild)) return hit;
     }
     return nullptr;

@@ -42,11 +42,14 @@ void Stage::handleTouch(int fingerId, TouchPhase phase, Point native) {
     deliver(delivered);
 }
 
-void Stage::deliver(ActiveTouch& active) {
+void Stage::deliver(ActiveTouch active) {
     if (!isAlive(active.targetAlive)) return;
     TouchEvent event(active.touch);
+    ++deliveryDepth_;
     guarded([&] { active.touch.target->dispatchEvent(event); });
-    disposePending();
+    // A touch delivered from inside another one (a claim, a cancel) must not destroy objects
+    // whose code the outer delivery is still running.
+    if (--deliveryDepth_ == 0) disposePending();
 }
 
 void Stage::cancelAllTouches() {

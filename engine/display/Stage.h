@@ -48,12 +48,14 @@ private:
         Touch touch;
         LifeToken targetAlive;
     };
-    void deliver(ActiveTouch& active);
+    // Takes a copy: listeners may change the map of active touches meanwhile.
+    void deliver(ActiveTouch active);
 
     float stageWidth_, stageHeight_;
     Rect viewport_;
     std::uint32_t color_ = 0x000000;
     std::map<int, ActiveTouch> touches_;
+    int deliveryDepth_ = 0;
 };
 
 }  // namespace engine

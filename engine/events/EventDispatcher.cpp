@@ -71,18 +71,30 @@ void EventDispatcher::dispatchEventWith(const std::string& type, std::any data, 
     dispatchEvent(event);
 }
 
+namespace {
+// Leaves the dispatch depth right even when a listener throws.
+struct DepthScope {
+    explicit DepthScope(int& depth) : depth_(depth) { ++depth_; }
+    ~DepthScope() { --depth_; }
+    DepthScope(const DepthScope&) = delete;
+    DepthScope& operator=(const DepthScope&) = delete;
+    int& depth_;
+};
+}  // namespace
+
 bool EventDispatcher::invokeListeners(Event& event) {
     std::shared_ptr<Table> table = table_;
-    table->dispatchDepth++;
-    const std::size_t count = table->entries.size();
-    for (std::size_t i = 0; i < count && table->alive; ++i) {
-        auto& entry = table->entries[i];
-        if (!entry.listener || entry.type != event.type()) continue;
-        // Held by a copy: the listener may remove itself, or add others and move the entries.
-        std::shared_ptr<Listener> listener = entry.listener;
-        (*listener)(event);
+    {
+        DepthScope scope(table->dispatchDepth);
+        const std::size_t count = table->entries.size();
+        for (std::size_t i = 0; i < count && table->alive; ++i) {
+            auto& entry = table->entries[i];
+            if (!entry.listener || entry.type != event.type()) continue;
+            // Held by a copy: the listener may remove itself, or add others and move the entries.
+            std::shared_ptr<Listener> listener = entry.listener;
+            (*listener)(event);
+        }
     }
-    table->dispatchDepth--;
     bool alive = table->alive;
     table->compactIfIdle();
     return alive;

@@ -2,6 +2,7 @@
 // bottom.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -14,10 +15,12 @@ struct Bitmap {
     std::vector<std::uint8_t> rgba;
 
     Bitmap() = default;
-    Bitmap(int w, int h) : width(w), height(h), rgba(static_cast<size_t>(w) * h * 4, 0) {}
-    std::uint8_t* pixel(int x, int y) { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
+    Bitmap(int w, int h) : width(w), height(h), rgba(static_cast<std::size_t>(w) * h * 4, 0) {}
+    std::uint8_t* pixel(int x, int y) {
+        return &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+    }
     const std::uint8_t* pixel(int x, int y) const {
-        return &rgba[(static_cast<size_t>(y) * width + x) * 4];
+        return &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
     }
 };
 

@@ -1,6 +1,7 @@
 #include "engine/runtime/Timers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -19,7 +20,8 @@ struct Key {
 };
 struct Entry {
     double intervalMs;
-    std::function<void()> fn;
+    // Shared so that a firing timer runs its own copy while its entry moves or goes away.
+    std::shared_ptr<std::function<void()>> fn;
 };
 }  // namespace
 
@@ -53,7 +55,8 @@ Handle Timers::every(double intervalMs, std::function<void()> fn) {
 Handle Timers::schedule(double delayMs, double intervalMs, std::function<void()> fn) {
     std::uint64_t id = state_->nextId++;
     double due = clock_.nowMs() + std::max(delayMs, 0.0);
-    state_->queue.emplace(Key{due, id}, Entry{intervalMs, std::move(fn)});
+    state_->queue.emplace(
+        Key{due, id}, Entry{intervalMs, std::make_shared<std::function<void()>>(std::move(fn))});
     state_->dueById.emplace(id, due);
     std::weak_ptr<State> weak = state_;
     return Handle([weak, id] {
@@ -65,18 +68,21 @@ void Timers::runDue(double nowMs) {
     // Keep the state alive even if a callback destroys this Timers object.
     std::shared_ptr<State> state = state_;
     while (!state->queue.empty() && state->queue.begin()->first.dueMs <= nowMs) {
-        auto first = state->queue.begin();
-        Key key = first->first;
-        Entry entry = std::move(first->second);
-        state->queue.erase(first);
-        if (entry.intervalMs > 0) {
-            Key next{key.dueMs + entry.intervalMs, key.id};
-            state->queue.emplace(next, Entry{entry.intervalMs, entry.fn});
-            state->dueById[key.id] = next.dueMs;
+        auto node = state->queue.extract(state->queue.begin());
+        std::shared_ptr<std::function<void()>> fn = node.mapped().fn;
+        double interval = node.mapped().intervalMs;
+        if (interval > 0) {
+            // Re-inserting the same node allocates nothing. A timer that fell several intervals
+            // behind (the process was suspended) fires once more for all of them, in phase.
+            double due = node.key().dueMs + interval;
+            if (due < nowMs) due += std::floor((nowMs - due) / interval) * interval;
+            node.key().dueMs = due;
+            state->dueById[node.key().id] = due;
+            state->queue.insert(std::move(node));
         } else {
-            state->dueById.erase(key.id);
+            state->dueById.erase(node.key().id);
         }
-        guarded(entry.fn);
+        guarded(*fn);
     }
 }
 

@@ -22,6 +22,8 @@ public:
     // Calls `fn` once, `delayMs` after now. Destroying or resetting the handle cancels it.
     [[nodiscard]] Handle after(double delayMs, std::function<void()> fn);
     // Calls `fn` every `intervalMs` (at least 1 ms) until cancelled; due times do not drift.
+    // A run that finds it several intervals late (a suspended process) fires it twice, not once
+    // per missed interval.
     [[nodiscard]] Handle every(double intervalMs, std::function<void()> fn);
 
     // Fires every timer due at or before `nowMs`, earliest first (ties in creation order).

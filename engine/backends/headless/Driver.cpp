@@ -1,0 +1,159 @@
+#include "engine/backends/headless/Driver.h"
+
+#include <istream>
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/backends/headless/HeadlessHost.h"
+
+namespace engine {
+
+namespace {
+std::vector<std::string> words(const std::string& line) {
+    std::istringstream stream(line);
+    std::vector<std::string> list;
+    for (std::string word; stream >> word;) list.push_back(word);
+    return list;
+}
+
+bool isNumber(const std::string& text, double* value = nullptr) {
+    std::size_t used = 0;
+    double parsed = 0;
+    try {
+        parsed = std::stod(text, &used);
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (used != text.size()) return false;
+    if (value) *value = parsed;
+    return true;
+}
+
+double number(const std::string& text, const char* what) {
+    double value = 0;
+    if (!isNumber(text, &value)) {
+        throw std::invalid_argument(std::string(what) + " must be a number, not \"" + text + "\"");
+    }
+    return value;
+}
+
+void expectCount(const std::vector<std::string>& args, std::size_t count, const char* usage) {
+    if (args.size() != count) throw std::invalid_argument(std::string("usage: ") + usage);
+}
+
+std::string joined(const std::vector<std::string>& args) {
+    std::string text;
+    for (const auto& arg : args) text += (text.empty() ? "" : " ") + arg;
+    return text;
+}
+}  // namespace
+
+Driver::Driver(HeadlessHost& host) : host_(host) { addBuiltins(); }
+
+void Driver::addCommand(const std::string& name, Command command) {
+    commands_[name] = std::move(command);
+}
+
+bool Driver::finished() const { return quit_ || host_.app().nativeStage().exitRequested(); }
+
+void Driver::addBuiltins() {
+    addCommand("wait", [this](const auto& args) {
+        expectCount(args, 1, "wait MS");
+        double ms = number(args[0], "MS");
+        if (ms < 0) throw std::invalid_argument("MS must not be negative");
+        host_.advance(ms);
+        return nlohmann::json{{"now", host_.clock().nowMs()}};
+    });
+    addCommand("tap", [this](const auto& args) { return tap(args); });
+    addCommand("drag", [this](const auto& args) { return drag(args); });
+    addCommand("key", [this](const auto& args) {
+        expectCount(args, 1, "key back");
+        if (args[0] != "back") throw std::invalid_argument("the only key is back");
+        return nlohmann::json{{"defaultPrevented", !host_.keyBack()}};
+    });
+    addCommand("focus", [this](const auto& args) {
+        expectCount(args, 1, "focus lost|gained");
+        if (args[0] == "lost") {
+            host_.loseFocus();
+        } else if (args[0] == "gained") {
+            host_.gainFocus();
+        } else {
+            throw std::invalid_argument("usage: focus lost|gained");
+        }
+        return nlohmann::json::object();
+    });
+    addCommand("shot", [this](const auto& args) {
+        expectCount(args, 1, "shot FILE.png");
+        if (!host_.shot(args[0])) throw std::runtime_error("cannot write " + args[0]);
+        return nlohmann::json{{"file", args[0]}};
+    });
+    addCommand("tree", [this](const auto& args) {
+        expectCount(args, 0, "tree");
+        return nlohmann::json{{"tree", host_.tree()}};
+    });
+    addCommand("quit", [this](const auto& args) {
+        expectCount(args, 0, "quit");
+        quit_ = true;
+        return nlohmann::json::object();
+    });
+}
+
+nlohmann::json Driver::tap(const std::vector<std::string>& args) {
+    if (args.empty()) throw std::invalid_argument("usage: tap X Y | tap NAME");
+    if (args.size() == 2 && isNumber(args[0]) && isNumber(args[1])) {
+        Point point{static_cast<float>(number(args[0], "X")),
+                    static_cast<float>(number(args[1], "Y"))};
+        return nlohmann::json{{"hit", host_.tap(point)}};
+    }
+    std::string name = joined(args);
+    std::string hit;
+    if (!host_.tap(name, &hit)) {
+        throw std::invalid_argument("no visible, touchable object is named \"" + name + "\"");
+    }
+    return nlohmann::json{{"hit", hit}};
+}
+
+nlohmann::json Driver::drag(const std::vector<std::string>& args) {
+    if (args.size() != 4 && args.size() != 5) {
+        throw std::invalid_argument("usage: drag X1 Y1 X2 Y2 [MS]");
+    }
+    auto coordinate = [&](int i) { return static_cast<float>(number(args[i], "a coordinate")); };
+    double ms = args.size() == 5 ? number(args[4], "MS") : 250;
+    if (ms < 0) throw std::invalid_argument("MS must not be negative");
+    host_.drag(Point{coordinate(0), coordinate(1)}, Point{coordinate(2), coordinate(3)}, ms);
+    return nlohmann::json::object();
+}
+
+nlohmann::json Driver::execute(const std::string& line) {
+    std::vector<std::string> list = words(line);
+    if (list.empty() || list[0].starts_with("#")) return nullptr;
+    std::string name = list[0];
+    list.erase(list.begin());
+    nlohmann::json answer;
+    auto found = commands_.find(name);
+    try {
+        if (found == commands_.end()) throw std::invalid_argument("unknown command");
+        answer = found->second(list);
+        answer["ok"] = true;
+    } catch (const std::exception& error) {
+        answer = {{"ok", false}, {"error", error.what()}};
+        failed_ = true;
+    }
+    answer["command"] = name;
+    const NativeStage& native = host_.app().nativeStage();
+    if (native.exitRequested()) answer["exit"] = native.exitStatus();
+    return answer;
+}
+
+int Driver::run(std::istream& in, std::ostream& out) {
+    for (std::string line; !finished() && std::getline(in, line);) {
+        nlohmann::json answer = execute(line);
+        if (!answer.is_null()) out << answer.dump() << std::endl;
+    }
+    const NativeStage& native = host_.app().nativeStage();
+    if (native.exitRequested()) return native.exitStatus();
+    return failed_ ? 1 : 0;
+}
+
+}  // namespace engine

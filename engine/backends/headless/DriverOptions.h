@@ -1,0 +1,28 @@
+// The driver's command-line options (not the game's: the game has none).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+struct DriverOptions {
+    int width = 720;  // native pixels
+    int height = 1280;
+    int dpi = 320;
+    std::optional<std::uint32_t> seed;  // the default random source's seed
+    std::int64_t nowMs = 0;             // the virtual wall clock's start, ms since 1970 UTC
+    std::string store;                  // the local store's folder; empty: the app's own
+    std::string script;                 // the command file; empty: standard input
+
+    // Reads `--size WxH`, `--dpi N`, `--seed N`, `--now ISO-TIME`, `--store DIR` and an optional
+    // command file. Throws std::invalid_argument with a sentence on anything else.
+    static DriverOptions parse(int argc, const char* const* argv);
+};
+
+// "2024-03-01T09:30:00Z", "2024-03-01T09:30:00.250+01:00", "2024-03-01" (no zone: UTC) as
+// milliseconds since 1970 UTC; std::nullopt when the text is not such a time.
+std::optional<std::int64_t> parseIsoTime(const std::string& text);
+
+}  // namespace engine

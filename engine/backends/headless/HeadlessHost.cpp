@@ -1,0 +1,169 @@
+#include "engine/backends/headless/HeadlessHost.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+#include "engine/backends/headless/TreeDump.h"
+#include "engine/backends/sdl/SdlRenderer.h"
+#include "engine/runtime/Services.h"
+
+namespace engine {
+
+namespace {
+constexpr double kFrameMs = 1000.0 / 60.0;
+
+// Frame times are counted, not summed, and multiplied first, so that frame 60 is at 1000 ms.
+double frameTime(std::int64_t frame) { return static_cast<double>(frame) * 1000.0 / 60.0; }
+constexpr int kFinger = 0;
+
+// The frame to tap: visible and touchable all the way up to the stage.
+bool reachable(const DisplayObject& object) {
+    for (const DisplayObject* o = &object; o; o = o->parent()) {
+        if (!o->visible() || !o->touchable()) return false;
+    }
+    return true;
+}
+
+// The last match in drawing order is the topmost one.
+void findTopmost(DisplayObject& object, const std::string& name, DisplayObject*& found) {
+    if (!object.visible() || !object.touchable()) return;
+    if (object.name() == name) found = &object;
+    if (auto* sprite = dynamic_cast<Sprite*>(&object)) {
+        for (int i = 0; i < sprite->numChildren(); ++i) {
+            findTopmost(*sprite->getChildAt(i), name, found);
+        }
+    }
+}
+}  // namespace
+
+HeadlessHost::HeadlessHost(int nativeWidth, int nativeHeight, std::int64_t wallStartMs)
+    : clock_(wallStartMs) {
+    // A software renderer on a plain surface: no window, no video driver.
+    surface_ =
+        SDL_CreateRGBSurfaceWithFormat(0, nativeWidth, nativeHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface_) sdlRenderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!sdlRenderer_) {
+        std::string reason = SDL_GetError();
+        if (surface_) SDL_FreeSurface(surface_);
+        throw std::runtime_error("cannot make the software renderer: " + reason);
+    }
+    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
+    app_ = std::make_unique<Application>(clock_, nativeWidth, nativeHeight);
+    services().textures = renderer_.get();
+}
+
+HeadlessHost::~HeadlessHost() {
+    app_.reset();
+    if (services().textures == renderer_.get()) services().textures = nullptr;
+    if (services().clock == &clock_) services().clock = nullptr;
+    renderer_.reset();
+    SDL_DestroyRenderer(sdlRenderer_);
+    SDL_FreeSurface(surface_);
+}
+
+bool HeadlessHost::asleep() const { return !app_->nativeStage().hasFocus() || !app_->isRunning(); }
+
+void HeadlessHost::advance(double ms) {
+    const double end = clock_.nowMs() + std::max(ms, 0.0);
+    for (;;) {
+        const double frameAt = frameTime(frames_ + 1);
+        const double until = std::min(frameAt, end);
+        runTimersUntil(until);
+        clock_.setNow(until);
+        if (frameAt > end) break;
+        ++frames_;
+        step();
+        if (frameAt == end) break;
+    }
+    app_->runTimers();
+}
+
+void HeadlessHost::step() {
+    if (asleep()) {
+        app_->tickAsleep();
+    } else {
+        app_->frame();
+    }
+}
+
+void HeadlessHost::runTimersUntil(double ms) {
+    for (auto due = app_->timers().nextDueMs(); due && *due <= ms;
+         due = app_->timers().nextDueMs()) {
+        clock_.setNow(*due);
+        app_->runTimers();
+    }
+}
+
+std::string HeadlessHost::touch(TouchPhase phase, Point point) {
+    std::string hit;
+    if (phase == TouchPhase::Began) {
+        if (DisplayObject* target = stage().hitTest(point)) {
+            hit = target->name().empty() ? TreeDump::typeName(*target) : target->name();
+        }
+    }
+    stage().handleTouch(kFinger, phase, stage().stageToNative().apply(point));
+    return hit;
+}
+
+std::string HeadlessHost::tap(Point point) {
+    std::string hit = touch(TouchPhase::Began, point);
+    touch(TouchPhase::Ended, point);
+    return hit;
+}
+
+DisplayObject* HeadlessHost::find(const std::string& name) {
+    DisplayObject* found = nullptr;
+    findTopmost(stage(), name, found);
+    return found && reachable(*found) ? found : nullptr;
+}
+
+bool HeadlessHost::tap(const std::string& name, std::string* hit) {
+    DisplayObject* target = find(name);
+    if (!target) return false;
+    Rect bounds = target->getBounds(&stage());
+    std::string got = tap(Point{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
+    if (hit) *hit = got;
+    return true;
+}
+
+void HeadlessHost::drag(Point from, Point to, double ms) {
+    touch(TouchPhase::Began, from);
+    const int steps = std::max(1, static_cast<int>(ms / kFrameMs + 0.5));
+    for (int i = 1; i <= steps; ++i) {
+        advance(ms / steps);
+        float t = static_cast<float>(i) / steps;
+        touch(TouchPhase::Moved, Point{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+    }
+    touch(TouchPhase::Ended, to);
+}
+
+bool HeadlessHost::keyBack() { return app_->nativeStage().keyDown(kKeyBack); }
+
+void HeadlessHost::loseFocus() {
+    stage().cancelAllTouches();
+    app_->nativeStage().setFocus(false);
+}
+
+void HeadlessHost::gainFocus() { app_->nativeStage().setFocus(true); }
+
+bool HeadlessHost::shot(const std::string& path) {
+    RenderBatch& batch = app_->batch();
+    stage().renderFrame(batch);
+    renderer_->draw(batch, stage().color());
+    SDL_RenderFlush(sdlRenderer_);
+    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
+        std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+nlohmann::json HeadlessHost::tree() const {
+    return TreeDump::describe(app_->stage(), &app_->stage());
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+// The app without a window: virtual time, software rendering into a surface, PNG shots, and
+// input made up by the caller. The driver and the scenario tests run the app through it.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/app/Application.h"
+#include "engine/runtime/Clock.h"
+
+namespace engine {
+
+class SdlRenderer;
+
+class HeadlessHost {
+public:
+    // `wallStartMs`: the virtual wall clock's start (milliseconds since 1970, UTC). Registers the
+    // renderer as the process's texture factory while it lives.
+    HeadlessHost(int nativeWidth = 720, int nativeHeight = 1280, std::int64_t wallStartMs = 0);
+    ~HeadlessHost();
+    HeadlessHost(const HeadlessHost&) = delete;
+    HeadlessHost& operator=(const HeadlessHost&) = delete;
+
+    Application& app() { return *app_; }
+    Stage& stage() { return app_->stage(); }
+    VirtualClock& clock() { return clock_; }
+    SdlRenderer& renderer() { return *renderer_; }
+
+    // Moves virtual time on by `ms`: frames at 60 Hz, and every timer fired at its exact due time
+    // in between. While focus is lost (or the display layer is stopped) only timers run.
+    void advance(double ms);
+
+    // A touch that begins and ends at `point` (stage units) at once; returns the name of the
+    // object the touch went to (empty when it hit nothing, or the object's type without a name).
+    std::string tap(Point point);
+    // The topmost visible, touchable object of that name (all its ancestors visible and
+    // touchable), or nullptr.
+    DisplayObject* find(const std::string& name);
+    // Taps the centre of find(name)'s bounds; false when there is no such object.
+    bool tap(const std::string& name, std::string* hit = nullptr);
+    // A touch that moves from `from` to `to` (stage units) in `ms`, one move a frame.
+    void drag(Point from, Point to, double ms);
+    // The device's back key; true when the app left its default handling alone.
+    bool keyBack();
+    // Going to the background cancels every touch.
+    void loseFocus();
+    void gainFocus();
+
+    // Draws the current display tree and writes it as a PNG at the native size the host was made
+    // with; false (and a logged reason) on failure.
+    bool shot(const std::string& path);
+    // The display tree from the stage down (TreeDump).
+    nlohmann::json tree() const;
+
+private:
+    bool asleep() const;
+    void step();
+    void runTimersUntil(double ms);
+    std::string touch(TouchPhase phase, Point point);
+
+    VirtualClock clock_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<Application> app_;
+    std::int64_t frames_ = 0;
+};
+
+}  // namespace engine

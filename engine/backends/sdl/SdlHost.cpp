@@ -1,0 +1,241 @@
+#include "engine/backends/sdl/SdlHost.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "engine/backends/sdl/SdlPlatform.h"
+#include "engine/backends/sdl/SdlRenderer.h"
+#include "engine/runtime/Services.h"
+
+namespace engine {
+
+namespace {
+constexpr int kPhoneWidth = 720;
+constexpr int kPhoneHeight = 1280;
+
+// The phone shape at full size, or scaled down to fit the screen's usable area.
+SDL_Point desktopWindowSize() {
+    SDL_Rect usable{0, 0, kPhoneWidth, kPhoneHeight};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    // Leave room for the window's title bar and frame.
+    double scale = std::min({1.0, usable.w * 0.95 / kPhoneWidth, usable.h * 0.9 / kPhoneHeight});
+    return {static_cast<int>(kPhoneWidth * scale), static_cast<int>(kPhoneHeight * scale)};
+}
+
+void setInputHints() {
+    // Finger events only: phones send no mouse copies of touches, and on desktop the mouse
+    // becomes one finger.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, runsOnPhone() ? "0" : "1");
+    // The back key reaches the app as a key instead of closing it.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+}
+}  // namespace
+
+SdlHost::SdlHost(const char* title) {
+    setInputHints();
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    }
+    openWindow(title);
+    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_, &width, &height);
+    app_ = std::make_unique<Application>(clock_, width, height);
+    services().textures = renderer_.get();
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) {
+        refreshRate_ = mode.refresh_rate;
+    }
+}
+
+SdlHost::~SdlHost() {
+    // The display tree holds texture pages: it goes before the renderer, the renderer before SDL's.
+    app_.reset();
+    if (services().textures == renderer_.get()) services().textures = nullptr;
+    renderer_.reset();
+    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+void SdlHost::openWindow(const char* title) {
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+    SDL_Point size{0, 0};
+    if (runsOnPhone()) {
+        flags |= SDL_WINDOW_FULLSCREEN;
+    } else {
+        flags |= SDL_WINDOW_RESIZABLE;
+        size = desktopWindowSize();
+    }
+    window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                               size.y, flags);
+    if (!window_) {
+        std::string reason = SDL_GetError();
+        SDL_Quit();
+        throw std::runtime_error("cannot open a window: " + reason);
+    }
+    sdlRenderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!sdlRenderer_) {
+        std::fprintf(stderr, "no accelerated renderer (%s); drawing in software\n", SDL_GetError());
+        sdlRenderer_ = SDL_CreateRenderer(window_, -1, 0);
+    }
+    if (!sdlRenderer_) {
+        std::string reason = SDL_GetError();
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        SDL_Quit();
+        throw std::runtime_error("cannot draw in the window: " + reason);
+    }
+}
+
+int SdlHost::run() {
+    NativeStage& native = app_->nativeStage();
+    while (!quit_ && !native.exitRequested()) {
+        if (idle()) {
+            waitForEvents();
+            app_->tickAsleep();
+            continue;
+        }
+        std::uint64_t frameStart = SDL_GetTicks64();
+        pollEvents();
+        app_->frame();
+        drawFrame();
+        pace(frameStart);
+    }
+    return native.exitRequested() ? native.exitStatus() : 0;
+}
+
+bool SdlHost::idle() const { return !app_->nativeStage().hasFocus() || !app_->isRunning(); }
+
+void SdlHost::waitForEvents() {
+    SDL_Event event;
+    std::optional<double> due = app_->timers().nextDueMs();
+    int got = 0;
+    if (!due) {
+        got = SDL_WaitEvent(&event);
+    } else {
+        double waitMs = std::ceil(*due - clock_.nowMs());
+        if (waitMs > 0) got = SDL_WaitEventTimeout(&event, static_cast<int>(std::min(waitMs, 6e5)));
+    }
+    if (got) handleEvent(event);
+    pollEvents();
+}
+
+void SdlHost::pollEvents() {
+    // Every event of the frame in order: a press and a release in one frame are both delivered.
+    SDL_Event event;
+    while (!quit_ && SDL_PollEvent(&event)) handleEvent(event);
+}
+
+void SdlHost::handleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            quit_ = true;
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            goToBackground();
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            app_->nativeStage().setFocus(true);
+            break;
+        case SDL_WINDOWEVENT:
+            handleWindowEvent(event.window);
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+        case SDL_RENDER_TARGETS_RESET:
+            renderer_->reloadTextures();
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            handleFinger(event.tfinger);
+            break;
+        case SDL_KEYDOWN:
+            handleKey(event.key);
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlHost::handleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            resizeToOutput();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            // Phones report their life cycle through the app events instead.
+            if (!runsOnPhone()) goToBackground();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (!runsOnPhone()) app_->nativeStage().setFocus(true);
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlHost::handleFinger(const SDL_TouchFingerEvent& event) {
+    TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::Began
+                       : event.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                    : TouchPhase::Moved;
+    int id = fingerId(event.touchId, event.fingerId, phase == TouchPhase::Ended);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_, &width, &height);
+    app_->stage().handleTouch(id, phase, Point{event.x * width, event.y * height});
+}
+
+void SdlHost::handleKey(const SDL_KeyboardEvent& event) {
+    if (event.repeat) return;
+    SDL_Keycode key = event.keysym.sym;
+    bool back = key == SDLK_AC_BACK || key == SDLK_ESCAPE;
+    bool unhandled = app_->nativeStage().keyDown(back ? kKeyBack : key);
+    // A phone's back key leaves the app unless the app keeps it for itself.
+    if (back && unhandled && runsOnPhone()) quit_ = true;
+}
+
+void SdlHost::goToBackground() {
+    // SDL has no cancel event: every finger still down ends as cancelled.
+    app_->stage().cancelAllTouches();
+    fingers_.clear();
+    app_->nativeStage().setFocus(false);
+}
+
+void SdlHost::resizeToOutput() {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_, &width, &height);
+    app_->nativeStage().resize(width, height);
+}
+
+void SdlHost::drawFrame() {
+    if (!app_->collect()) return;
+    renderer_->draw(app_->batch(), app_->stage().color());
+    SDL_RenderPresent(sdlRenderer_);
+}
+
+void SdlHost::pace(std::uint64_t frameStartTicks) {
+    // Where vsync is not honoured (a virtual display), keep to the display's rate anyway.
+    std::uint64_t frameMs = 1000 / static_cast<std::uint64_t>(refreshRate_);
+    std::uint64_t spent = SDL_GetTicks64() - frameStartTicks;
+    if (spent < frameMs) SDL_Delay(static_cast<Uint32>(frameMs - spent));
+}
+
+int SdlHost::fingerId(SDL_TouchID touch, SDL_FingerID finger, bool releasing) {
+    auto key = std::make_pair(touch, finger);
+    auto found = fingers_.find(key);
+    if (found == fingers_.end()) found = fingers_.emplace(key, nextFinger_++).first;
+    int id = found->second;
+    if (releasing) fingers_.erase(found);
+    return id;
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+// The app on a real device: an SDL window (full screen on phones, a resizable window of phone
+// shape on desktop) with a GPU renderer, the system clock, and the main loop that feeds the
+// Application input, time and frames.
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "engine/app/Application.h"
+#include "engine/runtime/Clock.h"
+
+namespace engine {
+
+class SdlRenderer;
+
+class SdlHost {
+public:
+    // Opens the window; throws std::runtime_error with a sentence when there is no display.
+    // Registers the renderer as the process's texture factory while it lives.
+    explicit SdlHost(const char* title);
+    ~SdlHost();
+    SdlHost(const SdlHost&) = delete;
+    SdlHost& operator=(const SdlHost&) = delete;
+
+    Application& app() { return *app_; }
+    SdlRenderer& renderer() { return *renderer_; }
+
+    // Runs the main loop until the window closes or NativeStage::requestExit; returns the status.
+    // While focus is lost (or the display layer is stopped) it draws nothing and sleeps until
+    // an event comes or a timer is due.
+    int run();
+
+private:
+    void openWindow(const char* title);
+    bool idle() const;
+    void waitForEvents();
+    void pollEvents();
+    void handleEvent(const SDL_Event& event);
+    void handleWindowEvent(const SDL_WindowEvent& event);
+    void handleFinger(const SDL_TouchFingerEvent& event);
+    void handleKey(const SDL_KeyboardEvent& event);
+    void goToBackground();
+    void resizeToOutput();
+    void drawFrame();
+    void pace(std::uint64_t frameStartTicks);
+    int fingerId(SDL_TouchID touch, SDL_FingerID finger, bool releasing);
+
+    SystemClock clock_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<Application> app_;
+    std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;
+    int nextFinger_ = 0;
+    int refreshRate_ = 60;
+    bool quit_ = false;
+};
+
+}  // namespace engine

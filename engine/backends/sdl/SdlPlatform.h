@@ -1,0 +1,19 @@
+// Which kind of device the SDL build runs on.
+#pragma once
+
+#if defined(__APPLE__)
+#include <TargetConditionals.h>
+#endif
+
+namespace engine {
+
+// True on Android and iOS: full screen, finger input, background and foreground events.
+constexpr bool runsOnPhone() {
+#if defined(__ANDROID__) || (defined(__APPLE__) && TARGET_OS_IPHONE)
+    return true;
+#else
+    return false;
+#endif
+}
+
+}  // namespace engine

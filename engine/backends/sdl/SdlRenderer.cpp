@@ -1,0 +1,95 @@
+#include "engine/backends/sdl/SdlRenderer.h"
+
+#include <SDL_image.h>
+
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/backends/sdl/SdlTexturePage.h"
+
+namespace engine {
+
+// The batch's vertices go to SDL unconverted.
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(Vertex, x) == offsetof(SDL_Vertex, position));
+static_assert(offsetof(Vertex, r) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    // Flat quads take their blending from the renderer, pictures from their texture.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& page : livingPages()) page->release();
+}
+
+void SdlRenderer::draw(const RenderBatch& batch, std::uint32_t clearColor) {
+    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(clearColor >> 16),
+                           static_cast<Uint8>(clearColor >> 8), static_cast<Uint8>(clearColor),
+                           255);
+    SDL_RenderClear(renderer_);
+    lastDrawCalls_ = 0;
+    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(batch.vertices().data());
+    const int vertexCount = static_cast<int>(batch.vertices().size());
+    for (const DrawRun& run : batch.runs()) {
+        // Every page this renderer draws was made by it.
+        const auto* page = static_cast<const SdlTexturePage*>(run.page);
+        SDL_Texture* texture = page ? page->texture() : nullptr;
+        SDL_RenderGeometry(renderer_, texture, vertices, vertexCount,
+                           batch.indices().data() + run.firstIndex, run.indexCount);
+        ++lastDrawCalls_;
+    }
+}
+
+std::shared_ptr<TexturePage> SdlRenderer::createPage(const Bitmap& bitmap, bool smooth) {
+    auto page = std::make_shared<SdlTexturePage>(bitmap, smooth);
+    page->upload(renderer_);
+    std::erase_if(pages_, [](const auto& weak) { return weak.expired(); });
+    pages_.push_back(page);
+    return page;
+}
+
+std::shared_ptr<TexturePage> SdlRenderer::loadPage(const std::string& pngPath, bool smooth) {
+    Bitmap bitmap;
+    if (!loadPng(pngPath, bitmap)) return nullptr;
+    return createPage(bitmap, smooth);
+}
+
+void SdlRenderer::reloadTextures() {
+    for (auto& page : livingPages()) page->upload(renderer_);
+}
+
+std::vector<std::shared_ptr<SdlTexturePage>> SdlRenderer::livingPages() {
+    std::vector<std::shared_ptr<SdlTexturePage>> living;
+    for (const auto& weak : pages_) {
+        if (auto page = weak.lock()) living.push_back(std::move(page));
+    }
+    return living;
+}
+
+bool loadPng(const std::string& path, Bitmap& out) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        std::fprintf(stderr, "cannot read the picture %s: %s\n", path.c_str(), IMG_GetError());
+        return false;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        std::fprintf(stderr, "cannot convert the picture %s: %s\n", path.c_str(), SDL_GetError());
+        return false;
+    }
+    out = Bitmap(rgba->w, rgba->h);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(out.pixel(0, y), static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch,
+                    static_cast<std::size_t>(rgba->w) * 4);
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return true;
+}
+
+}  // namespace engine

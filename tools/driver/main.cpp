@@ -1,0 +1,43 @@
+// mathsapp-driver: runs the app headless on virtual time and takes commands, one a line, from a
+// file or standard input, answering each with one line of JSON (see README.md).
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+
+#include "DriverApp.h"
+
+namespace {
+constexpr const char* kUsage =
+    "usage: mathsapp-driver [--size WxH] [--dpi N] [--seed N] [--now ISO-TIME] [--store DIR] "
+    "[COMMAND-FILE]\n";
+
+int drive(const engine::DriverOptions& options) {
+    engine::HeadlessHost host(options.width, options.height, options.nowMs);
+    engine::Driver driver(host);
+    std::unique_ptr<DriverApp> app = installDriverApp(host, options, driver);
+    if (options.script.empty()) return driver.run(std::cin, std::cout);
+    std::ifstream script(options.script);
+    if (!script) {
+        std::fprintf(stderr, "mathsapp-driver: cannot read %s\n", options.script.c_str());
+        return 2;
+    }
+    return driver.run(script, std::cout);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::DriverOptions options;
+    try {
+        options = engine::DriverOptions::parse(argc, argv);
+    } catch (const std::invalid_argument& error) {
+        std::fprintf(stderr, "mathsapp-driver: %s\n%s", error.what(), kUsage);
+        return 2;
+    }
+    try {
+        return drive(options);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "mathsapp-driver: %s\n", error.what());
+        return 1;
+    }
+}
