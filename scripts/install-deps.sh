@@ -6,7 +6,7 @@ packages=(
     libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libfreetype-dev
     nlohmann-json3-dev libpugixml-dev libstb-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    librsvg2-bin fonts-open-sans fonts-roboto espeak-ng sox libsox-fmt-all vorbis-tools
+    python3 librsvg2-bin fonts-open-sans fonts-roboto espeak-ng sox libsox-fmt-all vorbis-tools
     xvfb xauth xdotool
 )
 missing=()

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/runtime/Analytics.h"
 #include "engine/runtime/Services.h"
+#include "engine/runtime/Sound.h"
+#include "engine/runtime/UncaughtErrors.h"
 
 namespace engine {
 
@@ -32,6 +35,10 @@ Application::~Application() {
 
 void Application::runTimers() {
     timers_.runDue(clock_.nowMs());
+    // Sound ends and analytics replies arrive here, on the main thread.
+    Services& s = services();
+    if (s.sound) guarded([&] { s.sound->update(); });
+    if (s.analytics) guarded([&] { s.analytics->update(); });
     disposePending();
 }
 

@@ -6,14 +6,16 @@
 #include <stdexcept>
 
 #include "DriverApp.h"
+#include "engine/runtime/Clock.h"
 
 namespace {
 constexpr const char* kUsage =
     "usage: mathsapp-driver [--size WxH] [--dpi N] [--seed N] [--now ISO-TIME] [--store DIR] "
-    "[COMMAND-FILE]\n";
+    "[--scene NAME] [COMMAND-FILE]\n";
 
 int drive(const engine::DriverOptions& options) {
-    engine::HeadlessHost host(options.width, options.height, options.nowMs);
+    engine::HeadlessHost host(options.width, options.height,
+                              options.nowMs.value_or(engine::SystemClock().wallMs()));
     engine::Driver driver(host);
     std::unique_ptr<DriverApp> app = installDriverApp(host, options, driver);
     if (options.script.empty()) return driver.run(std::cin, std::cout);

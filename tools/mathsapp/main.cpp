@@ -1,16 +1,16 @@
-// mathsapp: the app in a window (full screen on phones). Until the game has screens of its own
-// it shows the demo scene.
+// mathsapp: the game in a window (full screen on phones).
 #include <cstdio>
 #include <stdexcept>
 
-#include "demo/DemoScene.h"
+#include "MathsApp.h"
 #include "engine/backends/sdl/SdlHost.h"
-#include "engine/backends/sdl/SdlRenderer.h"
+#include "engine/backends/sdl/SdlServices.h"
 
 int main(int, char**) {
     try {
         engine::SdlHost host("Pindo maths");
-        host.app().stage().addChild(std::make_unique<demo::DemoScene>(host.app(), host.renderer()));
+        engine::SdlServices services(host.app().clock(), "Pindo", "MathsApp");
+        MathsApp game(host.app());
         return host.run();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "mathsapp: %s\n", error.what());

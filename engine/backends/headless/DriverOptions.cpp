@@ -112,6 +112,8 @@ DriverOptions DriverOptions::parse(int argc, const char* const* argv) {
             options.nowMs = *ms;
         } else if (arg == "--store") {
             options.store = value();
+        } else if (arg == "--scene") {
+            options.scene = value();
         } else if (arg.starts_with("--") || !options.script.empty()) {
             throw std::invalid_argument("unknown option \"" + arg + "\"");
         } else {

@@ -12,12 +12,14 @@ struct DriverOptions {
     int height = 1280;
     int dpi = 320;
     std::optional<std::uint32_t> seed;  // the default random source's seed
-    std::int64_t nowMs = 0;             // the virtual wall clock's start, ms since 1970 UTC
-    std::string store;                  // the local store's folder; empty: the app's own
-    std::string script;                 // the command file; empty: standard input
+    // The virtual wall clock's start, ms since 1970 UTC; without it, the real time at start.
+    std::optional<std::int64_t> nowMs;
+    std::string store;   // the local store's folder; empty: the app's own
+    std::string script;  // the command file; empty: standard input
+    std::string scene;   // a test scene to show instead of the app's own screen
 
-    // Reads `--size WxH`, `--dpi N`, `--seed N`, `--now ISO-TIME`, `--store DIR` and an optional
-    // command file. Throws std::invalid_argument with a sentence on anything else.
+    // Reads `--size WxH`, `--dpi N`, `--seed N`, `--now ISO-TIME`, `--store DIR`, `--scene NAME`
+    // and an optional command file. Throws std::invalid_argument with a sentence on anything else.
     static DriverOptions parse(int argc, const char* const* argv);
 };
 

@@ -10,6 +10,8 @@
 
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
+#include "engine/text/TextField.h"
+#include "engine/ui/Button.h"
 
 namespace engine {
 
@@ -26,6 +28,11 @@ void describeTexture(const DisplayObject& object, nlohmann::json& node) {
     if (const auto* image = dynamic_cast<const Image*>(&object)) {
         if (image->texture()) node["texture"] = image->texture()->name();
     }
+}
+
+void describeText(const DisplayObject& object, nlohmann::json& node) {
+    if (const auto* field = dynamic_cast<const TextField*>(&object)) node["text"] = field->text();
+    if (const auto* button = dynamic_cast<const Button*>(&object)) node["label"] = button->label();
 }
 }  // namespace
 
@@ -53,6 +60,7 @@ nlohmann::json TreeDump::describe(const DisplayObject& object, const DisplayObje
         {"touchable", object.touchable()},
     };
     describeTexture(object, node);
+    describeText(object, node);
     for (const auto& describer : describers()) describer(object, node);
     if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
         nlohmann::json children = nlohmann::json::array();

@@ -1,0 +1,47 @@
+#include "engine/backends/sdl/SdlServices.h"
+
+#include <cstdio>
+
+#include "engine/backends/sdl/SdlPrefPath.h"
+#include "engine/runtime/FileLocalStore.h"
+#include "engine/runtime/MemoryLocalStore.h"
+#include "engine/runtime/Services.h"
+
+namespace engine {
+
+namespace {
+std::unique_ptr<LocalStore> makeStore(const std::string& folder) {
+    if (folder.empty()) {
+        std::fprintf(stderr, "no preference folder on this device: progress is kept in memory\n");
+        return std::make_unique<MemoryLocalStore>();
+    }
+    return std::make_unique<FileLocalStore>(folder);
+}
+}  // namespace
+
+SdlServices::SdlServices(const Clock& clock, const std::string& organisation,
+                         const std::string& app)
+    : folder_(SdlPrefPath::folder(organisation, app)), store_(makeStore(folder_)) {
+    if (!folder_.empty()) {
+        analytics_ = std::make_unique<LocalAnalytics>(folder_, clock, uploader_);
+    }
+    Services& s = services();
+    s.store = store_.get();
+    s.sound = &sound_;
+    s.analytics = analytics_.get();
+    s.device = &device_;
+    s.random = &random_;
+    s.advertising = &advertising_;
+}
+
+SdlServices::~SdlServices() {
+    Services& s = services();
+    s.store = nullptr;
+    s.sound = nullptr;
+    s.analytics = nullptr;
+    s.device = nullptr;
+    s.random = nullptr;
+    s.advertising = nullptr;
+}
+
+}  // namespace engine

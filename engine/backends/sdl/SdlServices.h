@@ -1,0 +1,40 @@
+// The platform services of the game on a device: the store in the app's preference folder, SDL
+// sound, the local analytics queue, the real device, an unseeded random source and (on desktop)
+// no advertising. Installs them in the service registry while it lives.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/backends/sdl/SdlDevice.h"
+#include "engine/backends/sdl/SdlSound.h"
+#include "engine/runtime/AnalyticsUploader.h"
+#include "engine/runtime/LocalAnalytics.h"
+#include "engine/runtime/LocalStore.h"
+#include "engine/runtime/NoAdvertising.h"
+#include "engine/runtime/SystemRandom.h"
+
+namespace engine {
+
+class Clock;
+
+class SdlServices {
+public:
+    // `organisation` and `app` name the preference folder; `clock` must outlive the services.
+    SdlServices(const Clock& clock, const std::string& organisation, const std::string& app);
+    ~SdlServices();
+    SdlServices(const SdlServices&) = delete;
+    SdlServices& operator=(const SdlServices&) = delete;
+
+private:
+    std::string folder_;
+    std::unique_ptr<LocalStore> store_;
+    SdlSound sound_;
+    NullAnalyticsUploader uploader_;
+    std::unique_ptr<LocalAnalytics> analytics_;
+    SdlDevice device_;
+    SystemRandom random_;
+    NoAdvertising advertising_;
+};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+// Sound through SDL_mixer: cues decoded into memory (Mix_Chunk), music streamed from its file
+// (Mix_Music). The mixer's audio thread only queues the ends of sounds; update() delivers them on
+// the main thread. Without an audio device the mixer runs on SDL's dummy driver, and if even that
+// fails every sound plays as silence of its real length: never a failure.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/runtime/Lifetime.h"
+#include "engine/runtime/Sound.h"
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+namespace engine {
+
+class SdlSound final : public Sound {
+public:
+    // Opens the audio device (one SdlSound per process: SDL_mixer is process-wide).
+    SdlSound();
+    ~SdlSound() override;
+    SdlSound(const SdlSound&) = delete;
+    SdlSound& operator=(const SdlSound&) = delete;
+
+    bool add(const std::string& id, const std::string& file, SoundKind kind) override;
+    std::shared_ptr<SoundChannel> play(const std::string& id, double startMs = 0,
+                                       int repetitions = 1, double volume = 1) override;
+    void stopAll() override;
+    void update() override;
+
+    // Whether sounds reach a device (false: timing only), and the name of the driver in use.
+    bool hasMixer() const { return mixerOpen_; }
+    const std::string& driver() const { return driver_; }
+    // Length of one play of a registered sound, 0 when unknown.
+    double durationMs(const std::string& id) const;
+
+private:
+    class Channel;
+    struct Entry {
+        SoundKind kind;
+        std::string file;
+        std::shared_ptr<Mix_Chunk> chunk;
+        std::shared_ptr<Mix_Music> music;
+        double durationMs = 0;
+    };
+
+    bool openMixer();
+    bool openWithDriver(const char* driver);
+    std::shared_ptr<Channel> startCue(const Entry& entry, double startMs, int repetitions,
+                                      double volume);
+    std::shared_ptr<Channel> startMusic(const Entry& entry, double startMs, int repetitions,
+                                        double volume);
+
+    bool mixerOpen_ = false;
+    std::string driver_;
+    int frequency_ = 0;
+    int bytesPerFrame_ = 0;
+    std::map<std::string, Entry> sounds_;
+    std::vector<std::shared_ptr<Channel>> active_;
+    // The sound on each mixer channel, and the music started, until the mixer reports them done.
+    std::vector<std::shared_ptr<Channel>> cueOccupants_;
+    std::deque<std::shared_ptr<Channel>> musicOccupants_;
+    Lifetime life_;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#include "engine/ui/Theme.h"
+
+#include <optional>
+
+namespace engine {
+
+namespace {
+std::optional<Theme>& installed() {
+    static std::optional<Theme> theme;
+    return theme;
+}
+}  // namespace
+
+Theme Theme::stock(const std::string& fontName, float fontSize) {
+    Theme theme;
+    theme.labelFormat.font = fontName;
+    theme.labelFormat.size = fontSize;
+    theme.labelFormat.color = 0x333333;
+    theme.buttonFormat = theme.labelFormat;
+    theme.buttonFormat.align = HorizontalAlign::Center;
+    theme.buttonFormat.verticalAlign = VerticalAlign::Middle;
+    return theme;
+}
+
+void Theme::install(const Theme& theme) { installed() = theme; }
+
+void Theme::uninstall() { installed().reset(); }
+
+const Theme* Theme::current() { return installed() ? &*installed() : nullptr; }
+
+}  // namespace engine

@@ -1,0 +1,175 @@
+#include "controls/Keypad.h"
+
+#include <utility>
+
+#include "engine/display/DisplayObject.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Stage.h"
+#include "engine/text/TextFormat.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiEvents.h"
+#include "events/AppEvent.h"
+#include "utils/AssetLoader.h"
+#include "utils/SoundManager.h"
+#include "views/App.h"
+
+namespace {
+
+// Keys are sized as for 3 columns and 4 rows on half the stage height, whatever the grid.
+constexpr float kGridCols = 3;
+constexpr float kGridRows = 4;
+constexpr float kKeyGap = 0.04f;        // of the key's width, between neighbouring keys
+constexpr float kDisplayHeight = 0.8f;  // of a key's height
+constexpr float kKeyAlpha = 0.5f;
+constexpr float kKeyDownAlpha = 0.25f;
+constexpr float kShadowAlpha = 0.15f;
+constexpr float kBackingAlpha = 0.15f;
+constexpr float kKeyFontSize = 22;
+constexpr float kDisplayFontSize = 26;
+
+engine::TextFormat whiteText(float baseSize, engine::HorizontalAlign align) {
+    engine::TextFormat format;
+    format.font = App::myriadProSemi;
+    format.size = baseSize * AssetLoader::getInstance().fontScaleFactor();
+    format.color = 0xFFFFFF;
+    format.align = align;
+    format.verticalAlign = engine::VerticalAlign::Middle;
+    return format;
+}
+
+}  // namespace
+
+Keypad::Keypad(int max, [[maybe_unused]] int rows, int cols) : _maxButtons(max), _cols(cols) {
+    setName("keypad");
+    for (int i = 0; i < max; ++i) _labels.push_back(defaultLabel(i, max));
+    _added = addEventListener(engine::kEventAddedToStage, [this](engine::Event&) { build(); });
+}
+
+std::string Keypad::defaultLabel(int index, int max) {
+    static const char* const kLast[] = {".", "0", DELETE_LABEL};
+    int fromLast = index - (max - 3);
+    if (fromLast >= 0) return kLast[fromLast];
+    return std::to_string(index + 1);
+}
+
+void Keypad::setText(std::string text) {
+    _text = std::move(text);
+    showText();
+}
+
+void Keypad::hideLabel() {
+    _labelHidden = true;
+    if (_display) _display->setVisible(false);
+    if (_displayBacking) _displayBacking->setVisible(false);
+}
+
+void Keypad::setLabels(const std::vector<std::string>& labels) {
+    for (std::size_t i = 0; i < labels.size() && i < _labels.size(); ++i) {
+        _labels[i] = labels[i];
+        if (i < _keys.size()) _keys[i].button->setLabel(labels[i]);
+    }
+}
+
+void Keypad::resetButtonColor() {
+    for (Key& key : _keys) {
+        key.background->setColor(0xFFFFFF);
+        key.downBackground->setColor(0xFFFFFF);
+    }
+}
+
+void Keypad::setButtonColorByTextValue(const std::string& text, std::uint32_t color) {
+    for (std::size_t i = 0; i < _keys.size(); ++i) {
+        if (_labels[i] != text) continue;
+        _keys[i].background->setColor(color);
+        _keys[i].downBackground->setColor(color);
+    }
+}
+
+engine::Button* Keypad::key(int index) const {
+    if (index < 0 || index >= static_cast<int>(_keys.size())) return nullptr;
+    return _keys[index].button;
+}
+
+std::uint32_t Keypad::keyColor(int index) const {
+    if (index < 0 || index >= static_cast<int>(_keys.size())) return 0xFFFFFF;
+    return _keys[index].background->color();
+}
+
+void Keypad::build() {
+    // Built once; later additions to the stage keep what was built.
+    _added.reset();
+    const engine::Stage& stage = *this->stage();
+    float keyWidth = stage.stageWidth() / kGridCols;
+    float keyHeight = stage.stageHeight() / 2 / kGridRows;
+    float displayHeight = keyHeight * kDisplayHeight;
+    addDisplay(stage.stageWidth(), displayHeight);
+    for (int i = 0; i < _maxButtons; ++i) addKey(i, keyWidth, keyHeight, displayHeight);
+}
+
+void Keypad::addDisplay(float width, float height) {
+    auto backing = std::make_unique<engine::Quad>(width, height, 0x000000);
+    backing->setAlpha(kBackingAlpha);
+    backing->setName("keypadDisplayBacking");
+    _displayBacking = addChild(std::move(backing));
+    auto display = std::make_unique<engine::Label>(
+        _text, whiteText(kDisplayFontSize, engine::HorizontalAlign::Right));
+    display->clearStyleProvider();
+    display->setName("keypadDisplay");
+    float margin = width * 0.03f;
+    display->setPosition(margin, 0);
+    display->setWidth(width - 2 * margin);
+    display->setHeight(height);
+    _display = addChild(std::move(display));
+    if (_labelHidden) hideLabel();
+}
+
+void Keypad::addKey(int index, float width, float height, float top) {
+    float gap = width * kKeyGap;
+    float faceWidth = width - gap, faceHeight = height - gap;
+    float shadowOffset = gap / 2;
+
+    auto up = std::make_unique<engine::Sprite>();
+    auto shadow = std::make_unique<engine::Quad>(faceWidth - shadowOffset,
+                                                 faceHeight - shadowOffset, 0x000000);
+    shadow->setPosition(shadowOffset, shadowOffset);
+    shadow->setAlpha(kShadowAlpha);
+    up->addChild(std::move(shadow));
+    auto face = std::make_unique<engine::Quad>(faceWidth - shadowOffset, faceHeight - shadowOffset);
+    face->setAlpha(kKeyAlpha);
+    engine::Quad* background = up->addChild(std::move(face));
+    auto down = std::make_unique<engine::Quad>(faceWidth, faceHeight);
+    down->setAlpha(kKeyDownAlpha);
+    engine::Quad* downBackground = down.get();
+
+    auto button = std::make_unique<engine::Button>(_labels[index]);
+    button->clearStyleProvider();
+    button->setTextFormat(whiteText(kKeyFontSize, engine::HorizontalAlign::Center));
+    button->setUpSkin(std::move(up));
+    button->setDownSkin(std::move(down));
+    button->setWidth(faceWidth);
+    button->setHeight(faceHeight);
+    button->setName("key_" + defaultLabel(index, _maxButtons));
+    button->setPosition((index % _cols) * width + gap / 2,
+                        top + (index / _cols) * height + gap / 2);
+    engine::Button* raw = addChild(std::move(button));
+    engine::Handle triggered = raw->addEventListener(
+        engine::kEventTriggered, [this, index](engine::Event&) { press(index); });
+    _keys.push_back({raw, background, downBackground, std::move(triggered)});
+}
+
+void Keypad::press(int index) {
+    const std::string& label = _labels[index];
+    if (label == DELETE_LABEL) {
+        if (!_text.empty()) _text.pop_back();
+    } else if (_text.size() < maxChars) {
+        _text = (_text + label).substr(0, maxChars);
+    }
+    showText();
+    SoundManager::getInstance().playSoundOnceById("Click");
+    dispatchEventWith(AppEvent::KEYPAD_CHANGE, _text);
+}
+
+void Keypad::showText() {
+    if (_display) _display->setText(_text);
+}

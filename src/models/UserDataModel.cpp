@@ -1,0 +1,258 @@
+#include "models/UserDataModel.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "engine/runtime/Analytics.h"
+#include "engine/runtime/LocalStore.h"
+#include "engine/runtime/Services.h"
+#include "models/CustomPlayer.h"
+#include "models/UserDataDocument.h"
+
+using nlohmann::json;
+
+namespace {
+
+std::int64_t saturatingAdd(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<std::int64_t>::max()
+                 : std::numeric_limits<std::int64_t>::min();
+}
+
+std::int64_t saturatingSubtract(std::int64_t a, std::int64_t b) {
+    if (b == std::numeric_limits<std::int64_t>::min()) {
+        return a >= 0 ? std::numeric_limits<std::int64_t>::max() : a - b;
+    }
+    return saturatingAdd(a, -b);
+}
+
+// A level text as a number: empty is 0 and anything that is not a number is NaN, so a
+// comparison with it never holds.
+double levelNumber(const json& level) {
+    if (!level.is_string()) return std::nan("");
+    const std::string& text = level.get_ref<const std::string&>();
+    if (text.empty()) return 0;
+    double number = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nan("");
+    return number;
+}
+
+std::string levelOrFirst(const json* game, const char* key) {
+    if (game == nullptr) return "1";
+    auto found = game->find(key);
+    if (found == game->end() || !found->is_string() || *found == "") return "1";
+    return found->get<std::string>();
+}
+
+std::int64_t scoreOf(const json* game, const char* key) {
+    if (game == nullptr || !game->contains("scoreData")) return 0;
+    const json& scores = (*game)["scoreData"];
+    return scores.is_object() && scores.contains(key) ? UserDataDocument::toCount(scores[key]) : 0;
+}
+
+void ensureObject(json& value) {
+    if (!value.is_object()) value = json::object();
+}
+
+}  // namespace
+
+UserDataModel& UserDataModel::getInstance() {
+    static UserDataModel instance;
+    return instance;
+}
+
+UserDataModel::UserDataModel() : _data(UserDataDocument::defaults()) { load(); }
+
+void UserDataModel::load() {
+    engine::LocalStore* store = engine::services().store;
+    if (store == nullptr) return startFirstRun();
+    const json* stored = store->open(RECORD_NAME).get(PROPERTY_NAME);
+    if (stored == nullptr || *stored == "") return startFirstRun();
+    std::optional<json> document;
+    if (stored->is_string()) {
+        document = UserDataDocument::parse(stored->get_ref<const std::string&>());
+    }
+    if (!document) {
+        _asidePending = !keepStoredTextAside();
+        return startFirstRun();
+    }
+    _data = std::move(*document);
+    UserDataDocument::repair(_data);
+}
+
+void UserDataModel::startFirstRun() {
+    _data = UserDataDocument::firstRun();
+    write();
+}
+
+bool UserDataModel::keepStoredTextAside() {
+    std::string where;
+    if (engine::services().store->keepAside(RECORD_NAME, engine::LocalStore::kDefaultPath, where)) {
+        return true;
+    }
+    _lastWriteError = "unreadable player document not kept aside, so not overwritten: " + where;
+    return false;
+}
+
+void UserDataModel::write() {
+    engine::LocalStore* store = engine::services().store;
+    if (store != nullptr && _asidePending) _asidePending = !keepStoredTextAside();
+    if (store == nullptr) {
+        _lastWriteError = "no local store";
+    } else if (!_asidePending) {
+        engine::LocalRecord& record = store->open(RECORD_NAME);
+        record.set(PROPERTY_NAME, UserDataDocument::serialise(_data));
+        _lastWriteError = record.flush() ? "" : record.lastError();
+    }
+    saveCustomPlayerData();
+}
+
+void UserDataModel::setPindoMusic(bool flag) {
+    gameData()["music"] = flag;
+    write();
+}
+
+bool UserDataModel::getPindoMusic() const {
+    const json& music = gameData().at("music");
+    return music.is_boolean() ? music.get<bool>() : true;
+}
+
+json& UserDataModel::getPindoCostumes() { return gameData()["pindoCostumes"]; }
+
+void UserDataModel::addPindoCostumes(const std::string& part, const std::string& value) {
+    json& costumes = getPindoCostumes();
+    ensureObject(costumes);
+    costumes[part] = {{"part", part}, {"value", value}};
+    write();
+}
+
+json& UserDataModel::getPurchasedCostumes() { return gameData()["purchasedCostumes"]; }
+
+void UserDataModel::addPurchasedPindoCostumes(const std::string& part, const std::string& value) {
+    json& purchases = getPurchasedCostumes();
+    ensureObject(purchases);
+    json& list = purchases[part];
+    if (!list.is_array()) list = json::array();
+    list.push_back(value);
+    write();
+}
+
+void UserDataModel::addCoins(std::int64_t count) {
+    gameData()["coins"] = std::max<std::int64_t>(0, saturatingAdd(getCoins(), count));
+    write();
+}
+
+void UserDataModel::removeCoins(std::int64_t count) {
+    gameData()["coins"] = std::max<std::int64_t>(0, saturatingSubtract(getCoins(), count));
+    write();
+}
+
+std::int64_t UserDataModel::getCoins() const {
+    return UserDataDocument::toCount(gameData().at("coins"));
+}
+
+void UserDataModel::addBonus(std::int64_t count, const std::string& type) {
+    if (UserDataDocument::isBonusType(type)) {
+        gameData()["bonus"][type] = std::max<std::int64_t>(0, saturatingAdd(getBonus(type), count));
+    }
+    write();
+}
+
+std::int64_t UserDataModel::getBonus(const std::string& type) const {
+    const json& bonus = gameData().at("bonus");
+    if (!UserDataDocument::isBonusType(type) || !bonus.contains(type)) return 0;
+    return UserDataDocument::toCount(bonus[type]);
+}
+
+void UserDataModel::removeABonus(const std::string& type) {
+    if (UserDataDocument::isBonusType(type)) {
+        gameData()["bonus"][type] = std::max<std::int64_t>(getBonus(type) - 1, 0);
+    }
+    write();
+}
+
+json* UserDataModel::game(const std::string& gameId) {
+    if (!UserDataDocument::isGameId(gameId)) return nullptr;
+    json& entry = gameData()[gameId];
+    return entry.is_object() ? &entry : nullptr;
+}
+
+const json* UserDataModel::game(const std::string& gameId) const {
+    if (!UserDataDocument::isGameId(gameId) || !gameData().contains(gameId)) return nullptr;
+    const json& entry = gameData()[gameId];
+    return entry.is_object() ? &entry : nullptr;
+}
+
+std::int64_t UserDataModel::getHighScore(const std::string& gameId) const {
+    return scoreOf(game(gameId), "highScore");
+}
+
+std::int64_t UserDataModel::getRoundScore(const std::string& gameId) const {
+    return scoreOf(game(gameId), "roundScore");
+}
+
+std::string UserDataModel::getuserLevel(const std::string& gameId) const {
+    return levelOrFirst(game(gameId), "userLevel");
+}
+
+std::string UserDataModel::getPlayingLevel(const std::string& gameId) const {
+    return levelOrFirst(game(gameId), "playingLevel");
+}
+
+void UserDataModel::setPlayingLevel(const std::string& gameId, const std::string& level) {
+    if (json* entry = game(gameId)) {
+        (*entry)["playingLevel"] = level;
+        if (levelNumber(json(level)) > levelNumber(entry->value("userLevel", json()))) {
+            (*entry)["userLevel"] = level;
+        }
+    }
+    write();
+}
+
+void UserDataModel::resetRoundScore(const std::string& gameId, std::int64_t score) {
+    if (json* entry = game(gameId)) {
+        ensureObject((*entry)["scoreData"]);
+        (*entry)["scoreData"]["roundScore"] = score;
+    }
+}
+
+void UserDataModel::setScore(const std::string& gameId, bool isAnsCorrect, std::int64_t score) {
+    json* entry = game(gameId);
+    if (isAnsCorrect && entry != nullptr) {
+        std::int64_t round = saturatingAdd(getRoundScore(gameId), score);
+        std::int64_t high = getHighScore(gameId);
+        json& scores = (*entry)["scoreData"];
+        ensureObject(scores);
+        scores["roundScore"] = round;
+        if (round > high) scores["highScore"] = round;
+    }
+    write();
+}
+
+void UserDataModel::saveCustomPlayerData() {
+    engine::Analytics* service = engine::services().analytics;
+    engine::AnalyticsRecord* record =
+        service ? service->currentPlayer(CustomPlayer::TYPE) : nullptr;
+    if (record == nullptr) return;
+    CustomPlayer player;
+    player.coinsAvailable = std::to_string(getCoins());
+    player.skips = std::to_string(getBonus(BONUS_SKIP));
+    player.hourGlasses = std::to_string(getBonus(BONUS_HOUR_GLASS));
+    player.hints = std::to_string(getBonus(BONUS_HINT));
+    player.batteries = std::to_string(getBonus(BONUS_BATTERIES));
+    player.score_Addition = std::to_string(getHighScore("Addition"));
+    player.score_Subtraction = std::to_string(getHighScore("Subtraction"));
+    player.score_Multiplication = std::to_string(getHighScore("Multiplication"));
+    player.score_Division = std::to_string(getHighScore("Division"));
+    player.score_Mixed_Bag = std::to_string(getHighScore("Mixed_Bag"));
+    player.score_Number_Search = std::to_string(getHighScore("Number_Search"));
+    player.score_Counting = std::to_string(getHighScore("Counting"));
+    player.score_Percentage = std::to_string(getHighScore("Percentage"));
+    player.pindoDressing = UserDataDocument::serialise(gameData()["purchasedCostumes"]);
+    record->fields.update(player.toFields());
+    service->queueSave(*record);
+}

@@ -1,0 +1,93 @@
+// The player document: coins, power-ups, costumes, the music switch and, per game, levels and
+// scores. Read once from the local store; every change is written back whole and flushed
+// before the operation returns, then mirrored into the analytics player record.
+#pragma once
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
+
+class UserDataModel {
+public:
+    static constexpr const char* BONUS_SKIP = "skips";
+    static constexpr const char* BONUS_HOUR_GLASS = "hourGlasses";
+    static constexpr const char* BONUS_HINT = "hints";
+    static constexpr const char* BONUS_BATTERIES = "batteries";
+
+    static constexpr const char* RECORD_NAME = "user_data_pindo_v2";
+    static constexpr const char* PROPERTY_NAME = "jsonstring";
+
+    // The first call reads the store (engine::services().store) and, on a first run, writes the
+    // first-run document.
+    static UserDataModel& getInstance();
+    UserDataModel(const UserDataModel&) = delete;
+    UserDataModel& operator=(const UserDataModel&) = delete;
+
+    void setPindoMusic(bool flag);
+    bool getPindoMusic() const;
+
+    // The document's own objects, not copies: changes made through them reach the device with
+    // the next write of any operation.
+    nlohmann::json& getPindoCostumes();
+    void addPindoCostumes(const std::string& part, const std::string& value);
+    nlohmann::json& getPurchasedCostumes();
+    // Appends the value to the part's list, duplicates included.
+    void addPurchasedPindoCostumes(const std::string& part, const std::string& value);
+
+    // Coins never fall below 0.
+    void addCoins(std::int64_t count);
+    void removeCoins(std::int64_t count);
+    std::int64_t getCoins() const;
+
+    // `type` is one of the BONUS_ names; any other type reads 0 and changes nothing.
+    void addBonus(std::int64_t count, const std::string& type);
+    std::int64_t getBonus(const std::string& type) const;
+    // Takes one away; a count of 0 stays 0.
+    void removeABonus(const std::string& type);
+
+    // Per game id; an id without an entry reads as a game never played and changes nothing.
+    std::int64_t getHighScore(const std::string& gameId) const;
+    std::int64_t getRoundScore(const std::string& gameId) const;
+    // The level texts, "1" when missing or empty.
+    std::string getuserLevel(const std::string& gameId) const;
+    std::string getPlayingLevel(const std::string& gameId) const;
+    // Plays `level` next and unlocks it when it is numerically above the highest unlocked one.
+    void setPlayingLevel(const std::string& gameId, const std::string& level);
+    // Sets the running score in memory only: the next write carries it.
+    void resetRoundScore(const std::string& gameId, std::int64_t score);
+
+    // After an answer: a correct one adds `score` to the running score and lifts the high score
+    // when the running score passes it. Writes either way.
+    template <class Question>
+    void setScore(const Question& question, std::int64_t score) {
+        setScore(question.id, question.isAnsCorrect, score);
+    }
+    void setScore(const std::string& gameId, bool isAnsCorrect, std::int64_t score);
+
+    // Copies the headline values into the analytics service's current player record and queues
+    // its save; does nothing before the service has a player record.
+    void saveCustomPlayerData();
+
+    // The whole document as the game holds it.
+    const nlohmann::json& document() const { return _data; }
+    // Whether the last write reached the device, and if not, why.
+    bool lastWriteSucceeded() const { return _lastWriteError.empty(); }
+    const std::string& lastWriteError() const { return _lastWriteError; }
+
+private:
+    UserDataModel();
+    void load();
+    void startFirstRun();
+    bool keepStoredTextAside();
+    void write();
+
+    nlohmann::json* game(const std::string& gameId);
+    const nlohmann::json* game(const std::string& gameId) const;
+    nlohmann::json& gameData() { return _data["gameData"]; }
+    const nlohmann::json& gameData() const { return _data.at("gameData"); }
+
+    nlohmann::json _data;
+    // A stored text that could not be read must be copied aside before it is overwritten.
+    bool _asidePending = false;
+    std::string _lastWriteError;
+};

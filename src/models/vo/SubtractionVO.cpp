@@ -1,0 +1,16 @@
+#include "models/vo/SubtractionVO.h"
+
+#include <utility>
+
+SubtractionVO::SubtractionVO(std::string id, std::vector<int> valueArr, std::string level)
+    : GameBaseVO(std::move(id), std::move(level)),
+      _valueArr(std::move(valueArr)),
+      _ans(numberText(compute(_valueArr))) {}
+
+std::string SubtractionVO::queText() const { return joinNumbers(_valueArr, " - "); }
+
+double SubtractionVO::compute(const std::vector<int>& operands) {
+    double difference = operands.empty() ? 0 : operands.front();
+    for (std::size_t i = 1; i < operands.size(); ++i) difference -= operands[i];
+    return difference;
+}

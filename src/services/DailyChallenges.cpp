@@ -1,0 +1,151 @@
+#include "services/DailyChallenges.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+
+#include "engine/runtime/Clock.h"
+#include "engine/runtime/LocalDateTime.h"
+#include "engine/runtime/LocalStore.h"
+#include "engine/runtime/Services.h"
+#include "engine/runtime/Timers.h"
+#include "models/UserModel.h"
+#include "services/QuestionService.h"
+
+namespace {
+
+constexpr std::array<const char*, 4> SUBJECTS = {"Addition", "Subtraction", "Multiplication",
+                                                 "Division"};
+constexpr int ROW_COUNT = 5;
+constexpr int SCORE_COUNT = 200;
+
+struct Prize {
+    const char* type;
+    int amount;
+};
+constexpr std::array<Prize, 2> PRIZES = {
+    {{DailyChallengeVO::PRIZE_COINS, 100}, {DailyChallengeVO::PRIZE_COINS, 100}}};
+
+std::int64_t nowMs() { return engine::services().clock->wallMs(); }
+
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
+    std::int64_t quotient = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? quotient - 1 : quotient;
+}
+
+// The start of the calendar day after the one the challenge was drawn on. Validity runs up to it,
+// so a restart in the day's last second keeps a completed challenge completed.
+std::int64_t endOfValidity(const DailyChallengeVO& challenge) {
+    const engine::LocalDateTime& drawn = challenge.generatedOn();
+    auto next =
+        engine::LocalDateTime::fromLocalFields(drawn.year(), drawn.month(), drawn.day() + 1);
+    return next ? next->toWallMs() : INT64_MAX;
+}
+
+std::string twoDigits(std::int64_t value) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%02lld", static_cast<long long>(value));
+    return text;
+}
+
+}  // namespace
+
+struct DailyChallenges::State {
+    engine::LocalRecord* record = nullptr;
+    bool loaded = false;
+    std::shared_ptr<DailyChallengeVO> challenge;
+    engine::Handle clock;
+    std::int64_t endMs = 0;
+    std::string text;
+};
+
+DailyChallenges::State& DailyChallenges::state() {
+    static State instance;
+    return instance;
+}
+
+std::shared_ptr<DailyChallengeVO> DailyChallenges::todaysChallenge() {
+    State& s = state();
+    if (!s.loaded) loadStored();
+    if (!s.challenge) {
+        s.challenge = draw();
+        save();
+    }
+    if (!s.clock) startCountDown();
+    return s.challenge;
+}
+
+void DailyChallenges::loadStored() {
+    State& s = state();
+    s.loaded = true;
+    engine::LocalStore* store = engine::services().store;
+    if (store == nullptr) return;
+    s.record = &store->open(RECORD_NAME, RECORD_PATH);
+    const nlohmann::json* stored = s.record->get(PROPERTY_NAME);
+    if (stored == nullptr) return;
+    std::optional<DailyChallengeVO> challenge;
+    if (stored->is_string()) challenge = DailyChallengeVO::fromJSON(stored->get<std::string>());
+    if (!challenge) {
+        // Kept before the new challenge overwrites it, so nothing the device held is lost.
+        std::string where;
+        store->keepAside(RECORD_NAME, RECORD_PATH, where);
+        return;
+    }
+    if (nowMs() < endOfValidity(*challenge)) {
+        s.challenge = std::make_shared<DailyChallengeVO>(std::move(*challenge));
+    }
+}
+
+std::shared_ptr<DailyChallengeVO> DailyChallenges::draw() {
+    const char* subject = SUBJECTS[static_cast<std::size_t>(QuestionService::randomRange(0, 3))];
+    bool row = QuestionService::randomRange(0, 1) == 1;
+    const Prize& prize = PRIZES[static_cast<std::size_t>(QuestionService::randomRange(0, 1))];
+    return std::make_shared<DailyChallengeVO>(
+        subject, row ? DailyChallengeVO::TYPE_ROW : DailyChallengeVO::TYPE_SCORE,
+        row ? ROW_COUNT : SCORE_COUNT, prize.type, prize.amount);
+}
+
+const std::string& DailyChallenges::timeRemainingText() { return state().text; }
+
+void DailyChallenges::startCountDown() {
+    State& s = state();
+    s.endMs = engine::LocalDateTime::nextLocalMidnightMs(nowMs());
+    if (engine::Timers* timers = engine::services().timers) s.clock = timers->every(1000, tick);
+    tick();
+}
+
+void DailyChallenges::tick() {
+    State& s = state();
+    std::int64_t seconds = floorDiv(s.endMs - nowMs(), 1000);
+    std::int64_t minutes = floorDiv(seconds, 60);
+    // Hours are not taken modulo 24: the first hour of a 25-hour day shows 24:xx:xx.
+    std::int64_t hours = floorDiv(minutes, 60);
+    seconds %= 60;
+    minutes %= 60;
+    if (hours < 0 || minutes < 0 || seconds < 0) {
+        resetDC();
+        return;
+    }
+    s.text = twoDigits(hours) + ":" + twoDigits(minutes) + ":" + twoDigits(seconds);
+}
+
+void DailyChallenges::resetDC() {
+    State& s = state();
+    s.clock.reset();
+    s.challenge.reset();
+    UserModel::getInstance().lockDailyChallenge(false);
+}
+
+bool DailyChallenges::save() {
+    State& s = state();
+    if (!s.record || !s.challenge) return false;
+    s.record->set(PROPERTY_NAME, s.challenge->getAsJSON());
+    return s.record->flush();
+}
+
+nlohmann::json DailyChallenges::summary() {
+    std::shared_ptr<DailyChallengeVO> challenge = todaysChallenge();
+    nlohmann::json object = nlohmann::json::parse(challenge->getAsJSON());
+    object["timeRemaining"] = timeRemainingText();
+    return object;
+}

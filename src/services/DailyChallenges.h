@@ -1,0 +1,44 @@
+// Today's challenge: drawn when a day's first read finds none, kept in the store record
+// "appSettings" at "/" (property "dailyChallenge"), counted down each second to the next local
+// midnight and replaced there.
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "models/DailyChallengeVO.h"
+
+class DailyChallenges {
+public:
+    static constexpr const char* RECORD_NAME = "appSettings";
+    static constexpr const char* RECORD_PATH = "/";
+    static constexpr const char* PROPERTY_NAME = "dailyChallenge";
+
+    DailyChallenges() = delete;
+
+    // Today's challenge. The process's first read takes the stored one unless its day is over
+    // (one that cannot be read counts as none, its bytes kept aside); with none, a new one is
+    // drawn and saved. Starts the countdown when none runs. The pointer stays valid after the
+    // challenge is replaced, but then names the old one.
+    static std::shared_ptr<DailyChallengeVO> todaysChallenge();
+    // The time left as HH:MM:SS, as last computed.
+    static const std::string& timeRemainingText();
+    // Counts down to the next local midnight: a tick each second, the text computed at once.
+    static void startCountDown();
+    // The day is over: stops the countdown and unlocks a newly drawn challenge through the
+    // player state model, which raises "daily_challenge_locked".
+    static void resetDC();
+    // Writes today's challenge into the record and flushes it; false when it is not on the device.
+    static bool save();
+    // Today's challenge as the driver shows it: every key of the stored JSON plus
+    // "timeRemaining".
+    static nlohmann::json summary();
+
+private:
+    struct State;
+    static State& state();
+    static void loadStored();
+    static std::shared_ptr<DailyChallengeVO> draw();
+    static void tick();
+};

@@ -1,0 +1,5 @@
+#include "utils/PausableProgressBar.h"
+
+#include "utils/CustomTools.h"
+
+PausableProgressBar::~PausableProgressBar() { CustomTools::forgetProgressbar(this); }

@@ -1,0 +1,14 @@
+// A game screen that can start its question over: `init()` prepares and asks a fresh one.
+// It leaves the CustomTools registry (game in progress, mixed game) when it is destroyed.
+#pragma once
+
+class ReloadableGame {
+public:
+    virtual ~ReloadableGame();
+    virtual void init() = 0;
+
+protected:
+    ReloadableGame() = default;
+    ReloadableGame(const ReloadableGame&) = default;
+    ReloadableGame& operator=(const ReloadableGame&) = default;
+};

@@ -1,0 +1,128 @@
+#include "views/AlertView.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/display/Image.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Stage.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/PopUpManager.h"
+#include "engine/ui/UiEvents.h"
+#include "utils/AssetLoader.h"
+#include "utils/ViewHelper.h"
+#include "views/App.h"
+
+namespace {
+constexpr float kMaxWidth = 0.8f;    // of the stage width
+constexpr float kPadding = 0.05f;    // of the stage width
+constexpr float kGap = 0.025f;       // of the stage height, between the parts
+constexpr float kButtonGap = 0.05f;  // of the stage width, between buttons
+constexpr double kIconFactor = 0.1;  // of the stage width
+constexpr double kYesButtonFactor = 0.15;
+constexpr float kTitleSize = 14;
+constexpr float kMessageSize = 11;
+}  // namespace
+
+AlertView::AlertView(std::string message, std::uint32_t bg, std::string iconID, std::string title,
+                     std::vector<std::unique_ptr<engine::Button>> buttons, float bgAlpha,
+                     float iconWidth)
+    : _message(std::move(message)),
+      _bg(bg),
+      _iconID(std::move(iconID)),
+      _title(std::move(title)),
+      _buttons(std::move(buttons)),
+      _bgAlpha(bgAlpha),
+      _iconWidth(iconWidth) {
+    setName("alertView");
+    _added = addEventListener(engine::kEventAddedToStage, [this](engine::Event&) { build(); });
+}
+
+void AlertView::build() {
+    _added.reset();
+    const engine::Stage& stage = *this->stage();
+    const float stageWidth = stage.stageWidth();
+    const float f = static_cast<float>(AssetLoader::getInstance().fontScaleFactor());
+    const float padding = stageWidth * kPadding;
+    const float maxContent = stageWidth * kMaxWidth - 2 * padding;
+
+    auto panel = std::make_unique<engine::Quad>(1, 1, _bg);
+    panel->setAlpha(_bgAlpha);
+    panel->setName("alertPanel");
+    addChild(std::move(panel));
+
+    float textWidth = 0;
+    engine::Label* title = nullptr;
+    if (!_title.empty()) {
+        auto label = ViewHelper::getPreFormattedLabel(App::myriadProBold, kTitleSize * f, {},
+                                                      0xFFFFFF, "center");
+        label->setText(_title);
+        label->setName("alertTitle");
+        title = addChild(std::move(label));
+        textWidth = title->textWidth();
+        _parts.push_back(title);
+    }
+    float fixedWidth = 0;
+    const engine::Texture* texture =
+        _iconID.empty() ? nullptr : AssetLoader::getInstance().assets().getTexture(_iconID);
+    if (texture) {
+        auto icon = std::make_unique<engine::Image>(texture);
+        double scale = _iconWidth != 0 ? _iconWidth
+                                       : ViewHelper::getScaleToFactor(stageWidth, texture->width(),
+                                                                      kIconFactor);
+        icon->setScale(static_cast<float>(scale));
+        icon->setName("alertIcon");
+        fixedWidth = addChild(std::move(icon))->width();
+        _parts.push_back(getChildAt(numChildren() - 1));
+    }
+    auto messageLabel = ViewHelper::getPreFormattedLabel(App::myriadProSemi, kMessageSize * f, {},
+                                                         0xFFFFFF, "center");
+    messageLabel->setText(_message);
+    messageLabel->setName("alertMessage");
+    engine::Label* message = addChild(std::move(messageLabel));
+    textWidth = std::max(textWidth, message->textWidth());
+    _parts.push_back(message);
+
+    if (_buttons.empty()) addDefaultButton();
+    auto row = std::make_unique<engine::Sprite>();
+    row->setName("alertButtons");
+    float x = 0;
+    for (auto& button : _buttons) {
+        button->validate();
+        button->setX(x);
+        x += button->width() + stageWidth * kButtonGap;
+        row->addChild(std::move(button));
+    }
+    _buttons.clear();
+    fixedWidth = std::max(fixedWidth, addChild(std::move(row))->width());
+    _parts.push_back(getChildAt(numChildren() - 1));
+
+    float contentWidth = std::max(fixedWidth, std::min(textWidth, maxContent));
+    if (title) title->setWidth(contentWidth);
+    message->setWidth(contentWidth);
+    message->setWordWrap(true);
+    stack(contentWidth + 2 * padding, padding, stage.stageHeight() * kGap);
+}
+
+void AlertView::addDefaultButton() {
+    auto yes = ViewHelper::getIconButton(DEFAULT_BUTTON, stage()->stageWidth(), kYesButtonFactor);
+    _dismiss = yes->addEventListener(engine::kEventTriggered, [this](engine::Event&) {
+        if (auto self = engine::PopUpManager::removePopUp(this)) {
+            engine::disposeLater(std::move(self));
+        }
+    });
+    _buttons.push_back(std::move(yes));
+}
+
+void AlertView::stack(float width, float padding, float gap) {
+    float y = padding;
+    for (engine::DisplayObject* part : _parts) {
+        part->setPosition((width - part->width()) / 2, y);
+        y += part->height() + gap;
+    }
+    engine::DisplayObject* panel = getChildAt(0);
+    panel->setWidth(width);
+    panel->setHeight(y - gap + padding);
+}

@@ -1,0 +1,32 @@
+// The exit confirmation of the device's back key: "exit pindo?" with "resume" and "quit".
+// Raises "CLOSED" with the data "resume" or "quit" (a std::string).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/display/Sprite.h"
+#include "engine/runtime/Handle.h"
+
+namespace engine {
+class Button;
+}
+
+class QuitGameConfirmation : public engine::Sprite {
+public:
+    static constexpr const char* CLOSED = "CLOSED";
+    static constexpr const char* RESUME = "resume";
+    static constexpr const char* QUIT = "quit";
+    static constexpr const char* TITLE = "exit pindo?";
+
+    // Builds itself once, when first added to the stage.
+    QuitGameConfirmation();
+
+private:
+    void build();
+    std::unique_ptr<engine::Button> makeButton(const std::string& result, float width,
+                                               float height);
+    void close(const std::string& result);
+
+    engine::Handle _added, _resume, _quit;
+};

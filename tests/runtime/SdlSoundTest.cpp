@@ -1,0 +1,108 @@
+// SDL_mixer on SDL's dummy audio driver: real decoding and timing, no sound card needed.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "TempFolder.h"
+#include "TestOgg.h"
+#include "engine/backends/sdl/SdlSound.h"
+
+using engine::SdlSound;
+using engine::SoundKind;
+
+namespace {
+
+struct SdlSoundTest : testing::Test {
+    TempFolder folder;
+
+    // Runs frames until `done` or a generous deadline (a stuck sound fails instead of hanging).
+    template <class Done>
+    static bool runFramesUntil(SdlSound& sound, Done done) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            sound.update();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return done();
+    }
+};
+
+}  // namespace
+
+TEST_F(SdlSoundTest, ACueEndsOnTheMainThreadAfterPlaying) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlSound sound;
+    ASSERT_TRUE(sound.hasMixer());
+    ASSERT_TRUE(sound.add("Right", TestOgg::make(folder.path(), "right", 300), SoundKind::Cue));
+    EXPECT_NEAR(sound.durationMs("Right"), 300, 1);
+    auto mainThread = std::this_thread::get_id();
+    int ends = 0;
+    auto channel = sound.play("Right", 100);
+    channel->onEnd([&] {
+        EXPECT_EQ(std::this_thread::get_id(), mainThread);
+        ++ends;
+    });
+    EXPECT_GE(channel->position(), 100);
+    ASSERT_TRUE(runFramesUntil(sound, [&] { return ends > 0; }));
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(channel->playing());
+    EXPECT_DOUBLE_EQ(channel->position(), 300);
+}
+
+TEST_F(SdlSoundTest, AStoppedCueKeepsItsPositionAndNeverCallsBack) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlSound sound;
+    sound.add("CountDown", TestOgg::make(folder.path(), "countdown", 2000), SoundKind::Cue);
+    sound.add("Click", TestOgg::make(folder.path(), "click", 50), SoundKind::Cue);
+    int ends = 0;
+    auto countdown = sound.play("CountDown", 500);
+    countdown->onEnd([&] { ++ends; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    countdown->stop();
+    double stoppedAt = countdown->position();
+    EXPECT_GE(stoppedAt, 600);
+    EXPECT_LT(stoppedAt, 2000);
+    // Mixer channels are freed and reused while the clicks come and go; each end is its own.
+    int clicks = 0, played = 0;
+    ASSERT_TRUE(runFramesUntil(sound, [&] {
+        if (played < 60) {
+            ++played;
+            sound.play("Click")->onEnd([&] { ++clicks; });
+        }
+        return clicks == 60;
+    }));
+    EXPECT_EQ(ends, 0);
+    EXPECT_DOUBLE_EQ(countdown->position(), stoppedAt);
+}
+
+TEST_F(SdlSoundTest, MusicStreamsRepeatsAndIsReplacedByNewMusic) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlSound sound;
+    sound.add("MenuLoop", TestOgg::make(folder.path(), "menu", 150), SoundKind::Music);
+    sound.add("GamePlayLoop", TestOgg::make(folder.path(), "game", 150), SoundKind::Music);
+    int menuEnds = 0, gameEnds = 0;
+    auto menu = sound.play("MenuLoop", 0, 500, 0.4);
+    menu->onEnd([&] { ++menuEnds; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    auto game = sound.play("GamePlayLoop", 0, 2, 0.4);
+    game->onEnd([&] { ++gameEnds; });
+    EXPECT_FALSE(menu->playing());
+    ASSERT_TRUE(runFramesUntil(sound, [&] { return gameEnds > 0; }));
+    EXPECT_EQ(menuEnds, 0);
+    EXPECT_EQ(gameEnds, 1);
+}
+
+TEST_F(SdlSoundTest, NoUsableDeviceOrFileMeansSilenceNotFailure) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    SdlSound sound;
+    EXPECT_TRUE(sound.hasMixer());
+    EXPECT_EQ(sound.driver(), "dummy");
+    EXPECT_FALSE(sound.add("Broken", folder.path() + "/missing.ogg", SoundKind::Cue));
+    int ends = 0;
+    sound.play("Broken")->onEnd([&] { ++ends; });
+    sound.play("NeverAdded")->onEnd([&] { ++ends; });
+    sound.update();
+    EXPECT_EQ(ends, 2) << "sounds that cannot play end at once, so nobody waits for them";
+}

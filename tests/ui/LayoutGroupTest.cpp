@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "engine/display/Quad.h"
+#include "engine/ui/LayoutGroup.h"
+
+using engine::HorizontalAlign;
+using engine::Layout;
+using engine::LayoutGroup;
+using engine::Quad;
+using engine::VerticalAlign;
+
+namespace {
+
+// Children of 40x10, 20x30 and 60x20.
+std::vector<Quad*> fill(LayoutGroup& group) {
+    return {group.addChild(std::make_unique<Quad>(40, 10)),
+            group.addChild(std::make_unique<Quad>(20, 30)),
+            group.addChild(std::make_unique<Quad>(60, 20))};
+}
+
+std::vector<float> xs(const std::vector<Quad*>& quads) {
+    std::vector<float> out;
+    for (Quad* q : quads) out.push_back(q->x());
+    return out;
+}
+
+std::vector<float> ys(const std::vector<Quad*>& quads) {
+    std::vector<float> out;
+    for (Quad* q : quads) out.push_back(q->y());
+    return out;
+}
+
+TEST(LayoutGroupTest, AColumnStacksChildrenWithGapAndPaddingAndAlignsThemAcross) {
+    struct Case {
+        HorizontalAlign align;
+        std::vector<float> xs;
+    };
+    for (const Case& c :
+         {Case{HorizontalAlign::Left, {5, 5, 5}}, Case{HorizontalAlign::Center, {15, 25, 5}},
+          Case{HorizontalAlign::Right, {25, 45, 5}}}) {
+        LayoutGroup group(
+            Layout::vertical(4).withPadding(5).withAlign(c.align, VerticalAlign::Top));
+        auto quads = fill(group);
+        EXPECT_FLOAT_EQ(group.width(), 70);
+        EXPECT_FLOAT_EQ(group.height(), 5 + 10 + 4 + 30 + 4 + 20 + 5);
+        EXPECT_EQ(ys(quads), (std::vector<float>{5, 19, 53}));
+        EXPECT_EQ(xs(quads), c.xs);
+    }
+}
+
+TEST(LayoutGroupTest, ARowPlacesChildrenInAFixedBoxAndSkipsHiddenOnes) {
+    LayoutGroup group(
+        Layout::horizontal(10).withAlign(HorizontalAlign::Center, VerticalAlign::Bottom));
+    group.setWidth(200);
+    group.setHeight(50);
+    auto quads = fill(group);
+    quads[1]->setVisible(false);
+    // 40 + 10 + 60 = 110 wide, centred in 200.
+    EXPECT_FLOAT_EQ(group.width(), 200);
+    EXPECT_FLOAT_EQ(quads[0]->x(), 45);
+    EXPECT_FLOAT_EQ(quads[2]->x(), 95);
+    EXPECT_FLOAT_EQ(quads[0]->y(), 40);
+    EXPECT_FLOAT_EQ(quads[2]->y(), 30);
+}
+
+TEST(LayoutGroupTest, FollowsAChildThatChangesSize) {
+    LayoutGroup group(Layout::horizontal(0));
+    auto quads = fill(group);
+    EXPECT_FLOAT_EQ(group.width(), 120);
+    quads[0]->setWidth(100);
+    EXPECT_FLOAT_EQ(group.width(), 180);
+    EXPECT_FLOAT_EQ(quads[2]->x(), 120);
+}
+
+}  // namespace

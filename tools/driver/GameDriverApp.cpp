@@ -1,0 +1,108 @@
+// The game on the driver: headless services, the entry object, and the commands that show what
+// the game holds (state, sounds, events).
+#include <stdexcept>
+
+#include "DriverApp.h"
+#include "DriverScenes.h"
+#include "MathsApp.h"
+#include "engine/backends/headless/HeadlessServices.h"
+#include "engine/display/Stage.h"
+#include "engine/ui/PopUpLayer.h"
+#include "engine/ui/PopUpManager.h"
+#include "models/UserDataModel.h"
+#include "services/DailyChallenges.h"
+#include "views/App.h"
+
+namespace {
+
+engine::HeadlessServiceOptions serviceOptions(const engine::DriverOptions& options) {
+    engine::HeadlessServiceOptions services;
+    services.storeFolder = options.store;
+    services.dpi = options.dpi;
+    services.seed = options.seed.value_or(1);
+    return services;
+}
+
+// The stored text as JSON; the raw text when it does not parse, null when there is none.
+nlohmann::json storedDocument(engine::LocalStore& store) {
+    engine::LocalStore::Bytes stored =
+        store.read(UserDataModel::RECORD_NAME, engine::LocalStore::kDefaultPath);
+    if (stored.found != engine::LocalStore::Bytes::Found::Yes) return nullptr;
+    nlohmann::json record = nlohmann::json::parse(stored.bytes, nullptr, false);
+    if (record.is_discarded()) return stored.bytes;
+    if (!record.is_object() || !record.contains(UserDataModel::PROPERTY_NAME)) return record;
+    const nlohmann::json& text = record[UserDataModel::PROPERTY_NAME];
+    if (!text.is_string()) return text;
+    nlohmann::json document = nlohmann::json::parse(text.get<std::string>(), nullptr, false);
+    return document.is_discarded() ? text : document;
+}
+
+// The name of what the player looks at: the top pop-up, else the top visible screen of the root.
+std::string currentScreen(const App& app) {
+    if (engine::PopUpLayer* layer = engine::PopUpManager::layer()) {
+        for (int i = layer->numChildren() - 1; i >= 0; --i) {
+            engine::DisplayObject* popUp = layer->getChildAt(i);
+            if (engine::PopUpManager::isPopUp(popUp)) return popUp->name();
+        }
+    }
+    for (int i = app.numChildren() - 1; i >= 0; --i) {
+        engine::DisplayObject* child = app.getChildAt(i);
+        if (child->visible() && !child->name().empty()) return child->name();
+    }
+    return app.name();
+}
+
+class GameDriverApp final : public DriverApp {
+public:
+    GameDriverApp(engine::HeadlessHost& host, const engine::DriverOptions& options,
+                  engine::Driver& driver)
+        : _services(host.clock(), serviceOptions(options)), _game(host.app()) {
+        driver.addCommand("state", [this](const auto&) { return state(); });
+        driver.addCommand("sounds", [this](const auto&) { return sounds(); });
+        driver.addCommand("events", [this](const auto&) { return events(); });
+    }
+
+private:
+    nlohmann::json state() {
+        return {
+            {"started", _game.started()},
+            {"screen", currentScreen(_game.root())},
+            {"document", UserDataModel::getInstance().document()},
+            {"stored", storedDocument(_services.store())},
+            {"dailyChallenge", DailyChallenges::summary()},
+        };
+    }
+
+    nlohmann::json sounds() {
+        nlohmann::json played = nlohmann::json::array();
+        for (const auto& play : _services.sound().takePlays()) played.push_back(play.id);
+        return {{"sounds", played}};
+    }
+
+    nlohmann::json events() {
+        nlohmann::json sent = nlohmann::json::array();
+        for (const auto& event : _services.analytics().takeEvents()) {
+            sent.push_back({{"name", event.name}, {"properties", event.properties}});
+        }
+        return {{"events", sent}};
+    }
+
+    engine::HeadlessServices _services;
+    MathsApp _game;
+};
+
+}  // namespace
+
+std::unique_ptr<DriverApp> installDriverApp(engine::HeadlessHost& host,
+                                            const engine::DriverOptions& options,
+                                            engine::Driver& driver) {
+    auto app = std::make_unique<GameDriverApp>(host, options, driver);
+    if (!options.scene.empty()) {
+        auto scene = driverScenes().find(options.scene);
+        if (scene == driverScenes().end()) {
+            throw std::invalid_argument("there is no scene \"" + options.scene + "\"");
+        }
+        scene->second(host);
+    }
+    return app;
+}
