@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/runtime/Advertising.h"
 #include "engine/runtime/Analytics.h"
 #include "engine/runtime/Services.h"
 #include "engine/runtime/Sound.h"
@@ -35,10 +36,11 @@ Application::~Application() {
 
 void Application::runTimers() {
     timers_.runDue(clock_.nowMs());
-    // Sound ends and analytics replies arrive here, on the main thread.
+    // Sound ends, analytics replies and advertising events arrive here, on the main thread.
     Services& s = services();
     if (s.sound) guarded([&] { s.sound->update(); });
     if (s.analytics) guarded([&] { s.analytics->update(); });
+    if (s.advertising) guarded([&] { s.advertising->update(); });
     disposePending();
 }
 

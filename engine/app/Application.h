@@ -34,8 +34,8 @@ public:
     void stop() { running_ = false; }
     bool isRunning() const { return running_; }
 
-    // Fires the timers due by the clock's now and lets the sound and analytics services deliver
-    // what they have for the main thread.
+    // Fires the timers due by the clock's now and lets the sound, analytics and advertising
+    // services deliver what they have for the main thread.
     void runTimers();
     // One frame at the clock's now: due timers, then the juggler by the time since the last
     // frame (clamped to 0.25 s so a stall does not make animations jump), then disposal.

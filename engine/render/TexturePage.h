@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Bitmap.h"
 
@@ -36,6 +37,14 @@ public:
     // Loads a PNG file; nullptr (and a logged reason) when it cannot be read.
     virtual std::shared_ptr<TexturePage> loadPage(const std::string& pngPath,
                                                   bool smooth = true) = 0;
+    // Loads several PNG files, in order, with nullptr for each that cannot be read. Backends may
+    // decode them at the same time.
+    virtual std::vector<std::shared_ptr<TexturePage>> loadPages(
+        const std::vector<std::string>& pngPaths, bool smooth = true) {
+        std::vector<std::shared_ptr<TexturePage>> pages;
+        for (const auto& path : pngPaths) pages.push_back(loadPage(path, smooth));
+        return pages;
+    }
 };
 
 }  // namespace engine

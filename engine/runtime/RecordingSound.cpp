@@ -18,15 +18,17 @@ public:
           id_(std::move(id)),
           kind_(kind),
           startMs_(std::clamp(startMs, 0.0, durationMs)),
-          repetitionMs_(durationMs - startMs_),
+          firstMs_(durationMs - startMs_),
+          repeatMs_(kind == SoundKind::Music ? durationMs : firstMs_),
           repetitions_(std::max(repetitions, 1)),
           startedAt_(clock.nowMs()) {}
 
     double position() const override {
         double elapsed = std::min(clock_.nowMs(), endedAt_) - startedAt_;
-        if (repetitionMs_ <= 0) return startMs_;
-        if (elapsed >= lengthMs()) return startMs_ + repetitionMs_;
-        return startMs_ + std::fmod(elapsed, repetitionMs_);
+        if (elapsed >= lengthMs()) return startMs_ + firstMs_;
+        if (elapsed < firstMs_ || repeatMs_ <= 0) return startMs_ + elapsed;
+        double repeatStart = kind_ == SoundKind::Music ? 0 : startMs_;
+        return repeatStart + std::fmod(elapsed - firstMs_, repeatMs_);
     }
     void stop() override {
         if (!playing()) return;
@@ -49,14 +51,15 @@ public:
 
 private:
     static constexpr double kPlaying = INFINITY;
-    double lengthMs() const { return repetitionMs_ * repetitions_; }
+    double lengthMs() const { return firstMs_ + repeatMs_ * (repetitions_ - 1); }
 
     const Clock& clock_;
     std::shared_ptr<std::vector<std::string>> stops_;
     std::string id_;
     SoundKind kind_;
     double startMs_;
-    double repetitionMs_;
+    double firstMs_;
+    double repeatMs_;
     int repetitions_;
     double startedAt_;
     double endedAt_ = kPlaying;

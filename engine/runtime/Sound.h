@@ -23,9 +23,9 @@ public:
     // registration. False, with a message on stderr, when the file cannot be used; the id then
     // plays as silence of no length.
     virtual bool add(const std::string& id, const std::string& file, SoundKind kind) = 0;
-    // Plays `id` from `startMs` into it, `repetitions` times (0 and 1 play it once; each
-    // repetition starts again at `startMs`), at `volume` from 0 to 1. Never null: an unknown id
-    // gives a channel that ends at the next update().
+    // Plays `id` from `startMs` into it, `repetitions` times (0 and 1 play it once; a cue starts
+    // each repetition again at `startMs`, music from its beginning), at `volume` from 0 to 1.
+    // Never null: an unknown id gives a channel that ends at the next update().
     virtual std::shared_ptr<SoundChannel> play(const std::string& id, double startMs = 0,
                                                int repetitions = 1, double volume = 1) = 0;
     // Stops every channel (no end callbacks).

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "models/vo/GameBaseVO.h"
+
 class UserDataModel {
 public:
     static constexpr const char* BONUS_SKIP = "skips";
@@ -58,9 +60,8 @@ public:
 
     // After an answer: a correct one adds `score` to the running score and lifts the high score
     // when the running score passes it. Writes either way.
-    template <class Question>
-    void setScore(const Question& question, std::int64_t score) {
-        setScore(question.id, question.isAnsCorrect, score);
+    void setScore(const GameBaseVO& question, std::int64_t score) {
+        setScore(question.id(), question.isAnsCorrect(), score);
     }
     void setScore(const std::string& gameId, bool isAnsCorrect, std::int64_t score);
 

@@ -1,7 +1,12 @@
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "engine/backends/headless/CountingRenderer.h"
 #include "engine/backends/headless/HeadlessHost.h"
@@ -112,16 +117,26 @@ TEST(RenderBatching, ConsecutiveQuadsOfOnePageShareOneDrawCall) {
     EXPECT_EQ(host.renderer().lastDrawCalls(), 4);
 }
 
-TEST(TexturePages, ReloadKeepsThePixels) {
+TEST(TexturePages, ReloadRecreatesMadeAndLoadedPages) {
     HeadlessHost host(10, 10);
-    Bitmap bitmap(2, 2);
+    Bitmap bitmap(2, 3);
     bitmap.pixel(1, 1)[0] = 200;
-    auto page = host.renderer().createPage(bitmap);
+    auto made = host.renderer().createPage(bitmap);
+    std::string file = testing::TempDir() + "reload-" + std::to_string(::getpid()) + ".png";
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 5, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_EQ(IMG_SavePNG(surface, file.c_str()), 0);
+    SDL_FreeSurface(surface);
+    auto loaded = host.renderer().loadPage(file);
+    ASSERT_NE(loaded, nullptr);
+    std::remove(file.c_str());
     host.renderer().reloadTextures();  // as after SDL_RENDER_DEVICE_RESET
-    auto* sdlPage = dynamic_cast<SdlTexturePage*>(page.get());
-    ASSERT_NE(sdlPage, nullptr);
-    EXPECT_NE(sdlPage->texture(), nullptr);
-    EXPECT_EQ(sdlPage->pixels().pixel(1, 1)[0], 200);
+    auto* madePage = dynamic_cast<SdlTexturePage*>(made.get());
+    ASSERT_NE(madePage, nullptr);
+    int w = 0, h = 0;
+    ASSERT_EQ(SDL_QueryTexture(madePage->texture(), nullptr, nullptr, &w, &h), 0);
+    EXPECT_EQ(std::pair(w, h), std::pair(2, 3));
+    // The loaded page's file is gone: its reload fails, reported, and leaves no stale texture.
+    EXPECT_EQ(dynamic_cast<SdlTexturePage*>(loaded.get())->texture(), nullptr);
 }
 
 TEST(TexturePages, MissingPngIsReportedNotFatal) {

@@ -9,6 +9,7 @@
 #include "PlayerServices.h"
 #include "models/UserDataDocument.h"
 #include "models/UserDataModel.h"
+#include "models/vo/SubtractionVO.h"
 #include "utils/Analytics.h"
 
 using nlohmann::json;
@@ -155,29 +156,31 @@ TEST_F(UserDataModelTest, PlayingLevelNeverTakesAwayAnUnlockedLevel) {
     EXPECT_EQ(model().getPlayingLevel("Addition"), "1");
 }
 
-struct Question {
-    std::string id;
-    bool isAnsCorrect;
-};
+// A subtraction question answered right or wrong.
+SubtractionVO answered(bool correct) {
+    SubtractionVO question("Subtraction", {5, 3}, "1");
+    question.setIsAnsCorrect(correct);
+    return question;
+}
 
 TEST_F(UserDataModelTest, ScoreRule) {
     model().resetRoundScore("Subtraction", 1000);
-    model().setScore(Question{"Subtraction", true}, 68);
+    model().setScore(answered(true), 68);
     EXPECT_EQ(model().getRoundScore("Subtraction"), 1068);
     EXPECT_EQ(model().getHighScore("Subtraction"), 1068);
 
     // A wrong answer changes neither score but still writes.
     int writes = services.store.writeCount();
-    model().setScore(Question{"Subtraction", false}, 90);
+    model().setScore(answered(false), 90);
     EXPECT_EQ(model().getRoundScore("Subtraction"), 1068);
     EXPECT_EQ(model().getHighScore("Subtraction"), 1068);
     EXPECT_EQ(services.store.writeCount(), writes + 1);
 
     // A new round that only ties the high score does not raise it; passing it does.
     model().resetRoundScore("Subtraction", 1000);
-    model().setScore(Question{"Subtraction", true}, 68);
+    model().setScore(answered(true), 68);
     EXPECT_EQ(model().getHighScore("Subtraction"), 1068);
-    model().setScore(Question{"Subtraction", true}, 1);
+    model().setScore(answered(true), 1);
     EXPECT_EQ(model().getHighScore("Subtraction"), 1069);
     expectOnDevice();
 }

@@ -114,3 +114,14 @@ TEST_F(RecordingSoundTest, DurationsComeFromTheOggFiles) {
     advance(1);
     EXPECT_FALSE(tone->playing());
 }
+
+TEST_F(RecordingSoundTest, MusicRepeatsFromItsBeginning) {
+    sound.setDuration("GameOverLoop", 1000, SoundKind::Music);
+    auto music = sound.play("GameOverLoop", 400, 2);
+    advance(700);
+    EXPECT_DOUBLE_EQ(music->position(), 100) << "the second play starts at 0";
+    advance(899);
+    EXPECT_TRUE(music->playing());
+    advance(1);
+    EXPECT_FALSE(music->playing());
+}

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 #include "engine/backends/sdl/SdlTexturePage.h"
 
@@ -17,6 +18,9 @@ static_assert(offsetof(Vertex, r) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    // Loads the PNG decoder now, on this thread: pages are decoded on several threads later,
+    // and SDL_image's own lazy set-up is not safe to race.
+    IMG_Init(IMG_INIT_PNG);
     // Flat quads take their blending from the renderer, pictures from their texture.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
@@ -45,20 +49,49 @@ void SdlRenderer::draw(const RenderBatch& batch, std::uint32_t clearColor) {
 
 std::shared_ptr<TexturePage> SdlRenderer::createPage(const Bitmap& bitmap, bool smooth) {
     auto page = std::make_shared<SdlTexturePage>(bitmap, smooth);
-    page->upload(renderer_);
-    std::erase_if(pages_, [](const auto& weak) { return weak.expired(); });
-    pages_.push_back(page);
+    page->upload(renderer_, bitmap.rgba.data(), bitmap.width * 4);
+    remember(page);
     return page;
 }
 
 std::shared_ptr<TexturePage> SdlRenderer::loadPage(const std::string& pngPath, bool smooth) {
-    Bitmap bitmap;
-    if (!loadPng(pngPath, bitmap)) return nullptr;
-    return createPage(bitmap, smooth);
+    return loadPages({pngPath}, smooth).front();
+}
+
+std::vector<std::shared_ptr<TexturePage>> SdlRenderer::loadPages(
+    const std::vector<std::string>& pngPaths, bool smooth) {
+    // Decoding dominates start-up, and pages decode independently: one thread a page. The
+    // uploads need the renderer and stay on the main thread.
+    std::vector<SDL_Surface*> decoded(pngPaths.size(), nullptr);
+    std::vector<std::thread> workers;
+    for (std::size_t i = 0; i < pngPaths.size(); ++i) {
+        workers.emplace_back([&, i] { decoded[i] = decodePng(pngPaths[i]); });
+    }
+    std::vector<std::shared_ptr<TexturePage>> pages;
+    for (std::size_t i = 0; i < pngPaths.size(); ++i) {
+        // Each page goes up as soon as it is in, while the later ones are still decoding.
+        workers[i].join();
+        SDL_Surface* surface = decoded[i];
+        if (!surface) {
+            pages.push_back(nullptr);
+            continue;
+        }
+        auto page = std::make_shared<SdlTexturePage>(pngPaths[i], surface->w, surface->h, smooth);
+        page->upload(renderer_, surface->pixels, surface->pitch);
+        SDL_FreeSurface(surface);
+        remember(page);
+        pages.push_back(std::move(page));
+    }
+    return pages;
+}
+
+void SdlRenderer::remember(const std::shared_ptr<SdlTexturePage>& page) {
+    std::erase_if(pages_, [](const auto& weak) { return weak.expired(); });
+    pages_.push_back(page);
 }
 
 void SdlRenderer::reloadTextures() {
-    for (auto& page : livingPages()) page->upload(renderer_);
+    for (auto& page : livingPages()) page->reupload(renderer_);
 }
 
 std::vector<std::shared_ptr<SdlTexturePage>> SdlRenderer::livingPages() {
@@ -69,18 +102,24 @@ std::vector<std::shared_ptr<SdlTexturePage>> SdlRenderer::livingPages() {
     return living;
 }
 
-bool loadPng(const std::string& path, Bitmap& out) {
+SDL_Surface* decodePng(const std::string& path) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
         std::fprintf(stderr, "cannot read the picture %s: %s\n", path.c_str(), IMG_GetError());
-        return false;
+        return nullptr;
     }
+    if (loaded->format->format == SDL_PIXELFORMAT_RGBA32) return loaded;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) {
         std::fprintf(stderr, "cannot convert the picture %s: %s\n", path.c_str(), SDL_GetError());
-        return false;
     }
+    return rgba;
+}
+
+bool loadPng(const std::string& path, Bitmap& out) {
+    SDL_Surface* rgba = decodePng(path);
+    if (!rgba) return false;
     out = Bitmap(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y) {

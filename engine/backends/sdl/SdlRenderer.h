@@ -29,6 +29,8 @@ public:
     void draw(const RenderBatch& batch, std::uint32_t clearColor) override;
     std::shared_ptr<TexturePage> createPage(const Bitmap& bitmap, bool smooth = true) override;
     std::shared_ptr<TexturePage> loadPage(const std::string& pngPath, bool smooth = true) override;
+    std::vector<std::shared_ptr<TexturePage>> loadPages(const std::vector<std::string>& pngPaths,
+                                                        bool smooth = true) override;
 
     // Uploads every living page again, after SDL_RENDER_DEVICE_RESET or SDL_RENDER_TARGETS_RESET.
     void reloadTextures();
@@ -37,6 +39,7 @@ public:
 
 private:
     std::vector<std::shared_ptr<SdlTexturePage>> livingPages();
+    void remember(const std::shared_ptr<SdlTexturePage>& page);
 
     SDL_Renderer* renderer_;
     std::vector<std::weak_ptr<SdlTexturePage>> pages_;
@@ -45,5 +48,7 @@ private:
 
 // Reads a PNG into straight RGBA; false, with a logged reason, when it cannot.
 bool loadPng(const std::string& path, Bitmap& out);
+// The same as a surface of SDL_PIXELFORMAT_RGBA32 for the caller to free; nullptr on failure.
+SDL_Surface* decodePng(const std::string& path);
 
 }  // namespace engine

@@ -1,0 +1,1 @@
+"""Generators of the game's picture families (SVG text)."""
