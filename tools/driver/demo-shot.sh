@@ -9,5 +9,5 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/nu
 cmake --build "$build" --target mathsapp-driver >/dev/null
 mkdir -p "$out"
 cd "$out"
-"$build/mathsapp-driver" "$root/tools/driver/demo.txt" | cut -c1-160
+"$build/mathsapp-driver" --scene demo "$root/tools/driver/demo.txt" | cut -c1-160
 echo "wrote $out/demo-1.png and $out/demo-2.png"
