@@ -6,23 +6,12 @@
 #include <memory>
 #include <string>
 
+#include "NullTextureFactory.h"
 #include "engine/render/TexturePage.h"
 #include "engine/text/FontGenerator.h"
 #include "engine/text/FontRegistry.h"
 
 namespace {
-
-// Uploading is the backend's cost and differs by device; this factory only wraps the size.
-class NullTextureFactory : public engine::TextureFactory {
-public:
-    std::shared_ptr<engine::TexturePage> createPage(const engine::Bitmap& bitmap,
-                                                    bool smooth) override {
-        return std::make_shared<engine::TexturePage>(bitmap.width, bitmap.height, smooth);
-    }
-    std::shared_ptr<engine::TexturePage> loadPage(const std::string&, bool) override {
-        return nullptr;
-    }
-};
 
 std::string fontFile(const std::string& name, const std::string& systemFolder) {
     std::filesystem::path built = std::filesystem::path(MATHSAPP_ASSET_DIR) / "fonts" / name;
@@ -53,7 +42,7 @@ void BM_GenerateStartupFonts(benchmark::State& state) {
         options("bold", fontFile("OpenSans-Bold.ttf", openSans), 100, true),
         options("roboto", fontFile("Roboto-Bold.ttf", roboto), 80, true),
     };
-    NullTextureFactory textures;
+    bench::NullTextureFactory textures;
     std::size_t glyphs = 0;
     for (auto _ : state) {
         glyphs = 0;

@@ -8,6 +8,7 @@
 #include <new>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "engine/animation/Tween.h"
 #include "engine/app/Application.h"
 #include "engine/backends/headless/CountingRenderer.h"
@@ -15,24 +16,6 @@
 #include "engine/display/MovieClip.h"
 #include "engine/display/Sprite.h"
 #include "engine/runtime/Clock.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-// The allocation hook: every global allocation of the process is counted. Once inlined, GCC
-// sees malloc paired with free through the replaced operators and warns wrongly.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 constexpr int kImages = 1000;
@@ -97,18 +80,18 @@ struct Scene {
 };
 
 void BM_FrameOfAThousandImages(benchmark::State& state) {
-    long atStart = allocations.load();
+    long atStart = bench::allocations.load();
     Scene scene;
     // Building the scene allocates: proof that the hook counts.
-    state.counters["setup_allocs"] = static_cast<double>(allocations.load() - atStart);
+    state.counters["setup_allocs"] = static_cast<double>(bench::allocations.load() - atStart);
     // Settle: the batch's vectors grow to their steady size.
     for (int i = 0; i < 10; ++i) scene.frame();
-    long before = allocations.load();
+    long before = bench::allocations.load();
     for (auto _ : state) {
         scene.frame();
         benchmark::DoNotOptimize(scene.app.batch().vertices().data());
     }
-    long allocated = allocations.load() - before;
+    long allocated = bench::allocations.load() - before;
     state.counters["draw_calls"] = scene.renderer.lastDrawCalls();
     state.counters["vertices"] = scene.renderer.lastVertices();
     state.counters["allocs_per_frame"] =

@@ -8,6 +8,8 @@
 #include <new>
 #include <string>
 
+#include "AllocationCounter.h"
+#include "NullTextureFactory.h"
 #include "engine/render/RenderBatch.h"
 #include "engine/render/TexturePage.h"
 #include "engine/text/FontGenerator.h"
@@ -16,33 +18,6 @@
 #include "engine/text/Utf8.h"
 
 namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-// The counting operator new hands out malloc'd memory, so free is the matching release; GCC
-// cannot see that through the replacement.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
-
-class NullTextureFactory : public engine::TextureFactory {
-public:
-    std::shared_ptr<engine::TexturePage> createPage(const engine::Bitmap& bitmap,
-                                                    bool smooth) override {
-        return std::make_shared<engine::TexturePage>(bitmap.width, bitmap.height, smooth);
-    }
-    std::shared_ptr<engine::TexturePage> loadPage(const std::string&, bool) override {
-        return nullptr;
-    }
-};
 
 // 200 characters of the game's kind of text.
 const std::string kText =
@@ -66,7 +41,7 @@ void registerFont() {
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz'><+=/"
         ",.-_!?1234567890\u00C2\u00A3$:% ";
     options.horizontalMargin = -3;
-    static NullTextureFactory textures;
+    static bench::NullTextureFactory textures;
     engine::FontGenerator::generate(options, textures);
 }
 
@@ -118,14 +93,15 @@ void BM_UnchangedLabelFrame(benchmark::State& state) {
     field.setWordWrap(true);
     engine::RenderBatch batch;
     field.render(batch, {}, 1);
-    long before = allocations.load();
+    long before = bench::allocations.load();
     for (auto _ : state) {
         batch.clear();
         field.render(batch, {}, 1);
         benchmark::DoNotOptimize(batch.vertices().data());
     }
-    state.counters["allocs_per_frame"] = benchmark::Counter(
-        static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(bench::allocations.load() - before),
+                           benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_UnchangedLabelFrame)->Unit(benchmark::kMicrosecond);
 

@@ -33,4 +33,18 @@ struct Services {
 // The one registry of the process.
 Services& services();
 
+// What a platform supplies beside the main loop's own clock, timers, juggler and stage.
+struct PlatformServices {
+    LocalStore* store = nullptr;
+    Sound* sound = nullptr;
+    Analytics* analytics = nullptr;
+    Device* device = nullptr;
+    Random* random = nullptr;
+    Advertising* advertising = nullptr;
+};
+
+// Puts a platform's services in the registry, or takes them all out again.
+void installPlatformServices(const PlatformServices& platform);
+void removePlatformServices();
+
 }  // namespace engine

@@ -24,23 +24,10 @@ HeadlessServices::HeadlessServices(const Clock& clock, const HeadlessServiceOpti
       sound_(clock),
       device_(deviceFacts(options.dpi)),
       random_(options.seed) {
-    Services& s = services();
-    s.store = store_.get();
-    s.sound = &sound_;
-    s.analytics = &analytics_;
-    s.device = &device_;
-    s.random = &random_;
-    s.advertising = &advertising_;
+    installPlatformServices(
+        {store_.get(), &sound_, &analytics_, &device_, &random_, &advertising_});
 }
 
-HeadlessServices::~HeadlessServices() {
-    Services& s = services();
-    s.store = nullptr;
-    s.sound = nullptr;
-    s.analytics = nullptr;
-    s.device = nullptr;
-    s.random = nullptr;
-    s.advertising = nullptr;
-}
+HeadlessServices::~HeadlessServices() { removePlatformServices(); }
 
 }  // namespace engine

@@ -25,23 +25,10 @@ SdlServices::SdlServices(const Clock& clock, const std::string& organisation,
     if (!folder_.empty()) {
         analytics_ = std::make_unique<LocalAnalytics>(folder_, clock, uploader_);
     }
-    Services& s = services();
-    s.store = store_.get();
-    s.sound = &sound_;
-    s.analytics = analytics_.get();
-    s.device = &device_;
-    s.random = &random_;
-    s.advertising = &advertising_;
+    installPlatformServices(
+        {store_.get(), &sound_, analytics_.get(), &device_, &random_, &advertising_});
 }
 
-SdlServices::~SdlServices() {
-    Services& s = services();
-    s.store = nullptr;
-    s.sound = nullptr;
-    s.analytics = nullptr;
-    s.device = nullptr;
-    s.random = nullptr;
-    s.advertising = nullptr;
-}
+SdlServices::~SdlServices() { removePlatformServices(); }
 
 }  // namespace engine
