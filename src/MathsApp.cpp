@@ -77,5 +77,5 @@ void MathsApp::onFocusLost() {
 void MathsApp::onFocusRegained() {
     _activate.reset();
     _application.start();
-    _app->resumeApp();
+    if (!_app->isExitConfirmationShowing()) _app->resumeApp();
 }

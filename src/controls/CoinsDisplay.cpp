@@ -50,6 +50,9 @@ void CoinsDisplay::display(int labelSpeed) {
     if (_coinAnimation) {
         _coinAnimation->stop();
         _coinAnimation->play();
+        // Released before the clip is added again: releasing the old handle afterwards would
+        // take the new entry off the juggler too, as both point at the same clip.
+        _coinPlaying.reset();
         // The clip belongs to this display; the juggler only advances it.
         _coinPlaying = engine::services().juggler->add(
             std::shared_ptr<engine::Animatable>(std::shared_ptr<void>(), _coinAnimation),

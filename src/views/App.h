@@ -39,6 +39,8 @@ public:
     void resumeApp();
     // Shows the exit confirmation, unless it already shows.
     void quitApp();
+    // While it shows, the app stays paused: only its "resume" resumes it.
+    bool isExitConfirmationShowing() const { return _exitFlow.isShowing(); }
 
 private:
     void reportDevice();

@@ -83,7 +83,11 @@ TEST_F(CoinsDisplayTest, TheAnimatedCoinPlaysOnceAtEachDisplay) {
     coins->display();
     scene.advance(50);
     EXPECT_TRUE(clip->isPlaying());
+    EXPECT_GT(clip->currentFrame(), 0) << "the second display moves the clip too";
     EXPECT_LT(clip->currentFrame(), clip->numFrames() - 1);
+    scene.advance(1000.0 * clip->numFrames() / CoinsDisplay::COIN_ANIMATION_FPS + 100);
+    EXPECT_EQ(clip->currentFrame(), clip->numFrames() - 1);
+    EXPECT_FALSE(clip->isPlaying());
 }
 
 TEST_F(CoinsDisplayTest, StillCoinIsTheCoinPictureWithTheNumberToItsRight) {

@@ -48,6 +48,40 @@ TEST_F(ExitConfirmationTest, TheConfirmationClosesWithResumeOrQuitAndLeavesThePo
     }
 }
 
+TEST_F(ExitConfirmationTest, ATouchThatBeganOnAButtonAnswersWhereverItEnds) {
+    struct Case {
+        const char* button;
+        engine::TouchPhase end;
+        std::vector<std::string> closed;
+    };
+    const Case cases[] = {
+        {"quit", engine::TouchPhase::Ended, {"quit"}},
+        {"resume", engine::TouchPhase::Ended, {"resume"}},
+        {"quit", engine::TouchPhase::Cancelled, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        auto* confirmation =
+            engine::PopUpManager::addPopUp(std::make_unique<QuitGameConfirmation>(), true, true);
+        std::vector<std::string> closed;
+        engine::Handle listening = confirmation->addEventListener("CLOSED", [&](engine::Event& e) {
+            const std::string* data = e.dataAs<std::string>();
+            closed.push_back(data ? *data : "<not a text>");
+        });
+        engine::Rect button = scene.host.find(c.button)->getBounds(&scene.stage());
+        engine::Point on{button.x + button.width / 2, button.y + button.height / 2};
+        engine::Point off{on.x, scene.stage().stageHeight() - 5};
+        engine::Matrix toNative = scene.stage().stageToNative();
+        scene.stage().handleTouch(0, engine::TouchPhase::Began, toNative.apply(on));
+        scene.stage().handleTouch(0, engine::TouchPhase::Moved, toNative.apply(off));
+        scene.stage().handleTouch(0, c.end, toNative.apply(off));
+        EXPECT_EQ(closed, c.closed);
+        EXPECT_EQ(engine::PopUpManager::isPopUp(confirmation), c.closed.empty());
+        engine::PopUpManager::removeAllPopUps();
+        scene.advance(50);
+    }
+}
+
 TEST_F(ExitConfirmationTest, ItAsksExitPindoWithResumeLeftOfQuitInsideItsPanel) {
     engine::PopUpManager::addPopUp(std::make_unique<QuitGameConfirmation>(), true, true);
     EXPECT_EQ(scene.textOf("quitGameConfirmationTitle"), "exit pindo?");

@@ -48,6 +48,10 @@ TEST(QuestionRecords, ArithmeticRecordsAnswerAndAskAsWritten) {
     // A product with 0.01 would give 2.8000000000000003 here.
     expectRecord<PercentageVO>({70, 4}, "70% of 4", "2.8");
     expectRecord<PercentageVO>({90, 1000}, "90% of 1000", "900");
+    // Round numbers of six digits and more are written out, as the keypad types them.
+    expectRecord<AdditionVO>({60000, 40000}, "60000 + 40000", "100000");
+    expectRecord<MultiplicationVO>({1000, 1000}, "1000 x 1000", "1000000");
+    expectRecord<PercentageVO>({50, 200000}, "50% of 200000", "100000");
 }
 
 TEST(QuestionRecords, OutcomeIsSetByTheGame) {

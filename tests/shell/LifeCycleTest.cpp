@@ -98,6 +98,25 @@ TEST_F(LifeCycleTest, QuitAfterTheBackKeyEndsTheAppWithStatusZero) {
     EXPECT_EQ(soundsPlayed(), (std::vector<std::string>{"BackButton"}));
 }
 
+// The confirmation covers the game: coming back to the app must not run the game behind it.
+TEST_F(LifeCycleTest, FocusComingBackWhileTheExitConfirmationShowsKeepsTheGamePaused) {
+    started.host.keyBack();
+    started.host.loseFocus();
+    started.host.gainFocus();
+    EXPECT_TRUE(started.host.app().isRunning());
+    EXPECT_EQ(confirmations(), 1);
+    started.host.advance(5000);
+    EXPECT_FALSE(fired);
+    EXPECT_EQ(game.freshQuestions, 0);
+
+    ASSERT_TRUE(started.host.tap(QuitGameConfirmation::RESUME));
+    EXPECT_EQ(game.freshQuestions, 1);
+    started.host.advance(590);
+    EXPECT_FALSE(fired);
+    started.host.advance(20);
+    EXPECT_TRUE(fired);
+}
+
 TEST_F(LifeCycleTest, QuitAppShowsOneConfirmationAtATime) {
     started.game->root().quitApp();
     started.game->root().quitApp();

@@ -79,6 +79,23 @@ TEST(StartUp, BuildsFiveBitmapFontsUnderDistinctNames) {
     EXPECT_EQ(App::robotoBold, "Roboto Bold");
 }
 
+TEST(StartUp, GeneratedFontsHoldExactlyTheEightyCharacters) {
+    StartedGame started;
+    for (const std::string* name :
+         {&App::myriadPro, &App::myriadProSemi, &App::myriadProBold, &App::robotoBold}) {
+        SCOPED_TRACE(*name);
+        auto font = engine::FontRegistry::get(*name);
+        ASSERT_NE(font, nullptr);
+        EXPECT_EQ(font->glyphCount(), 80u);
+        for (char32_t c : {U'A', U'z', U'\'', U'%', U' ', U'\u00C2', U'\u00A3', U'$', U'0'}) {
+            EXPECT_NE(font->glyph(c), nullptr) << static_cast<std::uint32_t>(c);
+        }
+        for (char32_t c : {U'\u00E9', U'#', U'*', U'(', U'@'}) {
+            EXPECT_EQ(font->glyph(c), nullptr) << static_cast<std::uint32_t>(c);
+        }
+    }
+}
+
 TEST(StartUp, AFirstRunWritesTheFirstRunDocumentBeforeAnalyticsStarts) {
     StartedGame started;
     const nlohmann::json& data = UserDataModel::getInstance().document().at("gameData");

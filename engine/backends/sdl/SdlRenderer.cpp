@@ -65,7 +65,11 @@ std::vector<std::shared_ptr<TexturePage>> SdlRenderer::loadPages(
     std::vector<SDL_Surface*> decoded(pngPaths.size(), nullptr);
     std::vector<std::thread> workers;
     for (std::size_t i = 0; i < pngPaths.size(); ++i) {
-        workers.emplace_back([&, i] { decoded[i] = decodePng(pngPaths[i]); });
+        workers.emplace_back([&, i] {
+            decoded[i] = decodePng(pngPaths[i]);
+            // SDL keeps an error text per thread; a thread SDL did not start must free it itself.
+            SDL_TLSCleanup();
+        });
     }
     std::vector<std::shared_ptr<TexturePage>> pages;
     for (std::size_t i = 0; i < pngPaths.size(); ++i) {

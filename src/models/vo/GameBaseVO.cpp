@@ -7,8 +7,10 @@ GameBaseVO::GameBaseVO(std::string id, std::string level)
     : BaseVO(std::move(id)), _level(std::move(level)) {}
 
 std::string GameBaseVO::numberText(double number) {
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
+    // Fixed notation: the shortest form alone would write 100000 as "1e+05". Room for the
+    // longest double in fixed form (over 300 digits).
+    char buffer[512];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::fixed);
     return std::string(buffer, result.ptr);
 }
 

@@ -2,10 +2,10 @@
 
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
+#include "engine/events/TouchEvent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PopUpManager.h"
-#include "engine/ui/UiEvents.h"
 #include "utils/AssetLoader.h"
 #include "utils/ViewHelper.h"
 #include "views/App.h"
@@ -48,14 +48,10 @@ void QuitGameConfirmation::build() {
     float gap = width - 2 * padding - 2 * buttonWidth;
     auto resume = makeButton(RESUME, buttonWidth, buttonHeight);
     resume->setPosition(padding, buttonsTop);
-    _resume =
-        addChild(std::move(resume))
-            ->addEventListener(engine::kEventTriggered, [this](engine::Event&) { close(RESUME); });
+    _resume = closeOnTouchEnd(addChild(std::move(resume)), RESUME);
     auto quit = makeButton(QUIT, buttonWidth, buttonHeight);
     quit->setPosition(padding + buttonWidth + gap, buttonsTop);
-    _quit =
-        addChild(std::move(quit))
-            ->addEventListener(engine::kEventTriggered, [this](engine::Event&) { close(QUIT); });
+    _quit = closeOnTouchEnd(addChild(std::move(quit)), QUIT);
     background->setHeight(buttonsTop + buttonHeight + padding);
 }
 
@@ -67,6 +63,14 @@ std::unique_ptr<engine::Button> QuitGameConfirmation::makeButton(const std::stri
         ViewHelper::getDarkerColor(kPanelColor, 0.75), 1, width, height);
     button->setName(result);
     return button;
+}
+
+engine::Handle QuitGameConfirmation::closeOnTouchEnd(engine::Button* button, const char* result) {
+    // Any end of a touch that began on the button answers, also one that slid off it first.
+    return button->addEventListener(engine::kEventTouch, [this, result](engine::Event& event) {
+        auto* touch = dynamic_cast<engine::TouchEvent*>(&event);
+        if (touch && touch->touch().phase == engine::TouchPhase::Ended) close(result);
+    });
 }
 
 void QuitGameConfirmation::close(const std::string& result) {

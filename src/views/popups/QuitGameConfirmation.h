@@ -26,6 +26,7 @@ private:
     void build();
     std::unique_ptr<engine::Button> makeButton(const std::string& result, float width,
                                                float height);
+    engine::Handle closeOnTouchEnd(engine::Button* button, const char* result);
     void close(const std::string& result);
 
     engine::Handle _added, _resume, _quit;
