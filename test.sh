@@ -8,9 +8,11 @@ jobs=$(nproc)
 root=$PWD
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
-# The sanitized build reuses the assets of the plain one: they are data, not code.
+# The sanitized build reuses the assets of the plain one (they are data, not code) and leaves out
+# the benchmarks, which measure the plain build.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMATHSAPP_SANITIZE=ON \
-    -DMATHSAPP_BUILD_ASSETS=OFF -DMATHSAPP_ASSET_DIR="$root/build/assets"
+    -DMATHSAPP_BUILD_ASSETS=OFF -DMATHSAPP_ASSET_DIR="$root/build/assets" \
+    -DMATHSAPP_BUILD_BENCHMARKS=OFF
 cmake --build build-asan -j "$jobs"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
