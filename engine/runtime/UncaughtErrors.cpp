@@ -27,6 +27,4 @@ void reportUncaughtError(const std::string& message) {
     }
 }
 
-void runGuarded(const std::function<void()>& fn) { guarded(fn); }
-
 }  // namespace engine

@@ -13,12 +13,10 @@ using UncaughtErrorHandler = std::function<void(const std::string& message)>;
 // Replaces the handler; with none registered the message goes to stderr.
 void setUncaughtErrorHandler(UncaughtErrorHandler handler);
 
-// Runs `fn`; an exception escaping it is reported to the handler instead of unwinding further.
-void runGuarded(const std::function<void()>& fn);
-
 // Sends a message to the handler as if an error had escaped a callback.
 void reportUncaughtError(const std::string& message);
 
+// Runs `fn`; an exception escaping it is reported to the handler instead of unwinding further.
 template <class Fn>
 void guarded(Fn&& fn) {
     try {
