@@ -28,6 +28,14 @@ struct Rect {
         return {left, top, std::max(right(), other.right()) - left,
                 std::max(bottom(), other.bottom()) - top};
     }
+    // The part in both; empty (zero size) when they do not overlap.
+    Rect intersected(const Rect& other) const {
+        float left = std::max(x, other.x);
+        float top = std::max(y, other.y);
+        return {left, top, std::max(0.0f, std::min(right(), other.right()) - left),
+                std::max(0.0f, std::min(bottom(), other.bottom()) - top)};
+    }
+    bool operator==(const Rect&) const = default;
 };
 
 // | a c tx |

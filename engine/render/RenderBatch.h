@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/display/Geometry.h"
@@ -21,10 +22,11 @@ struct DrawRun {
     const TexturePage* page;  // nullptr for flat colour
     int firstIndex;
     int indexCount;
+    std::optional<Rect> clip;  // native pixels; nothing outside it is drawn
 };
 
-// Collects the quads of a frame, merging consecutive quads of one page into one run. Its vectors
-// keep their capacity from frame to frame, so a steady scene allocates nothing.
+// Collects the quads of a frame, merging consecutive quads of one page and one clip into one run.
+// Its vectors keep their capacity from frame to frame, so a steady scene allocates nothing.
 class RenderBatch {
 public:
     void clear();
@@ -35,6 +37,10 @@ public:
     // The same with explicit texture coordinates of `page` (glyphs, sub-regions).
     void addQuad(const Matrix& toNative, Rect local, const TexturePage* page, float u0, float v0,
                  float u1, float v1, std::uint32_t color, float alpha);
+    // Quads added until the matching popClip() show only inside `nativeRect` and every clip
+    // pushed before it.
+    void pushClip(Rect nativeRect);
+    void popClip();
 
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<int>& indices() const { return indices_; }
@@ -44,6 +50,7 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<DrawRun> runs_;
+    std::vector<Rect> clips_;  // each entry already cut by the ones below it
 };
 
 // Draws a frame's batch; the SDL, headless and counting renderers implement it.

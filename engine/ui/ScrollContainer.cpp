@@ -6,6 +6,7 @@
 #include "engine/animation/Juggler.h"
 #include "engine/display/Stage.h"
 #include "engine/events/TouchEvent.h"
+#include "engine/render/RenderBatch.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Services.h"
 #include "engine/ui/ScrollAnimation.h"
@@ -211,7 +212,8 @@ void ScrollContainer::render(RenderBatch& batch, const Matrix& toNative, float p
     if (!visible() || !content_->visible() || alpha <= 0) return;
     content_->arrange();
     Matrix contentToNative = content_->transformationMatrix().then(toNative);
-    // Items wholly outside the view are not drawn.
+    batch.pushClip(toNative.apply(localBounds()));
+    // Items wholly outside the view are not drawn; the clip cuts those across its edge.
     for (int i = 0; i < content_->numChildren(); ++i) {
         DisplayObject* item = content_->getChildAt(i);
         if (!item->visible() || item->alpha() <= 0) continue;
@@ -219,6 +221,7 @@ void ScrollContainer::render(RenderBatch& batch, const Matrix& toNative, float p
         if (bounds.right() <= 0 || bounds.x >= viewWidth_) continue;
         item->render(batch, item->transformationMatrix().then(contentToNative), alpha);
     }
+    batch.popClip();
 }
 
 }  // namespace engine

@@ -3,7 +3,8 @@
 // claims it from the stage, so the control under the finger sees it cancelled and never
 // triggers; a touch that lands while the content is still moving stops it and is claimed too.
 // Raises "scroll" on every change of position and "scrollComplete" when the content comes to
-// rest after a drag or an animated scroll. Animations run on the process's juggler.
+// rest after a drag or an animated scroll. Animations run on the process's juggler. Content
+// shows, and takes touches, only inside the view.
 #pragma once
 
 #include <memory>

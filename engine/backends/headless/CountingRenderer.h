@@ -1,5 +1,5 @@
 // A renderer that draws nothing and counts what it was given: draw calls (one per run of quads
-// sharing a texture page, as the SDL renderer issues them), vertices and indices.
+// sharing a texture page and a clip, as the SDL renderer issues them), vertices and indices.
 #pragma once
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -41,10 +42,28 @@ void SdlRenderer::draw(const RenderBatch& batch, std::uint32_t clearColor) {
         // Every page this renderer draws was made by it.
         const auto* page = static_cast<const SdlTexturePage*>(run.page);
         SDL_Texture* texture = page ? page->texture() : nullptr;
+        if (!applyClip(run.clip)) continue;
         SDL_RenderGeometry(renderer_, texture, vertices, vertexCount,
                            batch.indices().data() + run.firstIndex, run.indexCount);
         ++lastDrawCalls_;
     }
+    applyClip(std::nullopt);
+}
+
+bool SdlRenderer::applyClip(const std::optional<Rect>& clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return true;
+    }
+    // Edges round to the nearest pixel line, so clips that meet neither overlap nor leave a gap.
+    auto left = static_cast<int>(std::lround(clip->x));
+    auto top = static_cast<int>(std::lround(clip->y));
+    SDL_Rect rect{left, top, static_cast<int>(std::lround(clip->right())) - left,
+                  static_cast<int>(std::lround(clip->bottom())) - top};
+    // SDL may take an empty clip rectangle for no clipping at all.
+    if (rect.w <= 0 || rect.h <= 0) return false;
+    SDL_RenderSetClipRect(renderer_, &rect);
+    return true;
 }
 
 std::shared_ptr<TexturePage> SdlRenderer::createPage(const Bitmap& bitmap, bool smooth) {

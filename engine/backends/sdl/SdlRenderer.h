@@ -1,11 +1,12 @@
 // Draws a frame's RenderBatch on an SDL_Renderer (a GPU one in the app, a software one headless)
 // and makes the texture pages it draws from. One SDL_RenderGeometry call per run of quads that
-// share a page; flat quads are drawn untextured.
+// share a page and a clip; flat quads are drawn untextured.
 #pragma once
 
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ public:
     int lastDrawCalls() const { return lastDrawCalls_; }
 
 private:
+    // Sets the renderer's clip for one run; false when nothing of the run can show.
+    bool applyClip(const std::optional<Rect>& clip);
     std::vector<std::shared_ptr<SdlTexturePage>> livingPages();
     void remember(const std::shared_ptr<SdlTexturePage>& page);
 
