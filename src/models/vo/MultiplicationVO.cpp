@@ -3,11 +3,9 @@
 #include <utility>
 
 MultiplicationVO::MultiplicationVO(std::string id, std::vector<int> valueArr, std::string level)
-    : GameBaseVO(std::move(id), std::move(level)),
-      _valueArr(std::move(valueArr)),
-      _ans(numberText(compute(_valueArr))) {}
+    : ArithmeticVO(std::move(id), std::move(valueArr), std::move(level), compute) {}
 
-std::string MultiplicationVO::queText() const { return joinNumbers(_valueArr, " x "); }
+std::string MultiplicationVO::queText() const { return joinNumbers(valueArr(), " x "); }
 
 double MultiplicationVO::compute(const std::vector<int>& operands) {
     double product = 1;

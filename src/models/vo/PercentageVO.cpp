@@ -3,12 +3,10 @@
 #include <utility>
 
 PercentageVO::PercentageVO(std::string id, std::vector<int> valueArr, std::string level)
-    : GameBaseVO(std::move(id), std::move(level)),
-      _valueArr(std::move(valueArr)),
-      _ans(numberText(compute(_valueArr))) {}
+    : ArithmeticVO(std::move(id), std::move(valueArr), std::move(level), compute) {}
 
 std::string PercentageVO::queText() const {
-    return numberText(operandAt(_valueArr, 0)) + "% of " + numberText(operandAt(_valueArr, 1));
+    return numberText(operandAt(valueArr(), 0)) + "% of " + numberText(operandAt(valueArr(), 1));
 }
 
 double PercentageVO::compute(const std::vector<int>& operands) {

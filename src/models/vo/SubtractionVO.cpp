@@ -3,11 +3,9 @@
 #include <utility>
 
 SubtractionVO::SubtractionVO(std::string id, std::vector<int> valueArr, std::string level)
-    : GameBaseVO(std::move(id), std::move(level)),
-      _valueArr(std::move(valueArr)),
-      _ans(numberText(compute(_valueArr))) {}
+    : ArithmeticVO(std::move(id), std::move(valueArr), std::move(level), compute) {}
 
-std::string SubtractionVO::queText() const { return joinNumbers(_valueArr, " - "); }
+std::string SubtractionVO::queText() const { return joinNumbers(valueArr(), " - "); }
 
 double SubtractionVO::compute(const std::vector<int>& operands) {
     double difference = operands.empty() ? 0 : operands.front();
