@@ -1,0 +1,10 @@
+#include "com/customise/data/DressingPartInfo.h"
+
+nlohmann::json DressingPartInfo::toJson() const {
+    return {{"id", id},
+            {"name", name},
+            {"graphic", graphic},
+            {"categoryId", categoryId},
+            {"position", {{"x", position.x}, {"y", position.y}}},
+            {"scale", {{"x", scale.x}, {"y", scale.y}}}};
+}
