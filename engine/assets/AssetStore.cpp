@@ -3,7 +3,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
+
+#include "engine/runtime/JsonText.h"
 
 namespace engine {
 
@@ -15,10 +19,12 @@ bool fail(const std::string& where, const std::string& why) {
 }
 
 bool readJson(const std::string& path, nlohmann::json& json) {
-    std::ifstream in(path);
+    std::ifstream in(path, std::ios::binary);
     if (!in) return fail(path, "cannot be read");
-    json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) return fail(path, "is not a JSON object");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::optional<nlohmann::json> parsed = JsonText::parseObject(text);
+    if (!parsed) return fail(path, "is not a JSON object");
+    json = std::move(*parsed);
     return true;
 }
 

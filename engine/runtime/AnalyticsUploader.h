@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 namespace engine {

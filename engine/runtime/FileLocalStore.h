@@ -1,5 +1,6 @@
 // The local store in a folder of the device: one JSON file per record, replaced atomically by
-// writing a temporary file, syncing it, renaming it over the record and syncing the folder.
+// writing a temporary file, syncing it, renaming it over the record and syncing the folder. Only
+// regular files up to StoreFiles::kMaxRecordBytes are read; others are moved aside.
 #pragma once
 
 #include <string>
@@ -19,7 +20,7 @@ public:
 
     Bytes read(const std::string& name, const std::string& path) override;
     bool replace(const std::string& name, const std::string& path, const std::string& bytes,
-                 std::string& error) override;
+                 WriteFailure& failure) override;
     bool keepAside(const std::string& name, const std::string& path, std::string& where) override;
 
 private:

@@ -4,20 +4,24 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <utility>
 
 #include "engine/runtime/Clock.h"
+#include "engine/runtime/JsonText.h"
+#include "engine/runtime/StoreFiles.h"
 
 namespace engine {
 
 namespace {
 
+// Each entry is a few hundred bytes; the file holds at most twice the bound of them.
+constexpr std::size_t kBytesPerEntry = 4096;
+
 bool appendLine(const std::string& file, const std::string& line) {
-    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return false;
     std::string bytes = line + "\n";
     bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
@@ -29,7 +33,8 @@ bool appendLine(const std::string& file, const std::string& line) {
 
 LocalAnalytics::LocalAnalytics(std::string folder, const Clock& clock, AnalyticsUploader& uploader,
                                std::size_t bound)
-    : file_(std::move(folder) + "/analytics-queue.jsonl"),
+    : folder_(std::move(folder)),
+      file_(folder_ + "/analytics-queue.jsonl"),
       clock_(clock),
       uploader_(uploader),
       bound_(bound < 1 ? 1 : bound) {
@@ -38,20 +43,38 @@ LocalAnalytics::LocalAnalytics(std::string folder, const Clock& clock, Analytics
 
 LocalAnalytics::~LocalAnalytics() = default;
 
+// An entry as append() writes it: an object with a whole, non-negative "seq".
+std::optional<nlohmann::json> LocalAnalytics::readEntry(const std::string& line) {
+    std::optional<nlohmann::json> entry = JsonText::parseObject(line);
+    if (!entry) return std::nullopt;
+    auto seq = entry->find("seq");
+    if (seq == entry->end() || !seq->is_number_unsigned()) return std::nullopt;
+    return entry;
+}
+
 void LocalAnalytics::readQueue() {
-    std::ifstream in(file_, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    StoreFiles::Failure failure;
+    if (StoreFiles::readRegular(file_, 2 * bound_ * kBytesPerEntry, bytes, failure) ==
+        StoreFiles::Read::Failed) {
+        // A queue that cannot be read is kept for a look later; the game starts with an empty one.
+        std::string where;
+        bool kept = StoreFiles::moveAside(folder_, file_, ".unreadable-", where);
+        std::fprintf(stderr, "analytics queue %s: %s\n", kept ? "kept aside" : "not kept aside",
+                     (kept ? where : failure.message + "; " + where).c_str());
+        return;
+    }
     std::istringstream lines(bytes);
     std::string line;
     while (std::getline(lines, line)) {
         ++linesInFile_;
-        auto entry = nlohmann::json::parse(line, nullptr, false);
-        if (entry.is_discarded() || !entry.is_object()) {
+        std::optional<nlohmann::json> entry = readEntry(line);
+        if (!entry) {
             ++unreadableLines_;
             continue;
         }
-        nextSequence_ = std::max(nextSequence_, entry.value("seq", std::uint64_t{0}) + 1);
-        queue_.push_back(std::move(entry));
+        nextSequence_ = std::max(nextSequence_, (*entry)["seq"].get<std::uint64_t>() + 1);
+        queue_.push_back(std::move(*entry));
         if (queue_.size() > bound_) queue_.pop_front();
     }
     // Dropped or cut lines are cleared away, so that the next line starts on a line of its own.
@@ -61,13 +84,12 @@ void LocalAnalytics::readQueue() {
 }
 
 bool LocalAnalytics::rewriteQueue() {
-    std::string temporary = file_ + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        for (const auto& entry : queue_) out << entry.dump() << '\n';
-        if (!out.flush()) return false;
+    std::string bytes;
+    for (const auto& entry : queue_) {
+        bytes += entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
     }
-    if (std::rename(temporary.c_str(), file_.c_str()) != 0) return false;
+    StoreFiles::Failure failure;
+    if (!StoreFiles::replace(folder_, file_, bytes, failure)) return false;
     linesInFile_ = queue_.size();
     return true;
 }

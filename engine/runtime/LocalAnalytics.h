@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,9 @@ public:
 
     // The entries waiting, oldest first.
     const std::deque<nlohmann::json>& queued() const { return queue_; }
-    // Lines of the queue file that could not be read back at start (a line cut by a crash).
+    // Lines of the queue file that could not be read back at start (a line cut by a crash, a line
+    // that is not an entry); they are dropped. A queue file that cannot be read at all (not a
+    // regular file, too large) is moved aside and the queue starts empty.
     std::size_t unreadableLines() const { return unreadableLines_; }
     const std::string& queueFile() const { return file_; }
 
@@ -51,10 +54,12 @@ private:
     };
 
     void append(nlohmann::json entry);
+    static std::optional<nlohmann::json> readEntry(const std::string& line);
     void readQueue();
     bool rewriteQueue();
     void drain();
 
+    std::string folder_;
     std::string file_;
     const Clock& clock_;
     AnalyticsUploader& uploader_;

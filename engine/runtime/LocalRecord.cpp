@@ -36,7 +36,7 @@ void LocalRecord::clear() { properties_ = nlohmann::json::object(); }
 bool LocalRecord::keepUnreadableAside() {
     std::string where;
     if (!store_.keepAside(name_, path_, where)) {
-        lastError_ = "unreadable record not kept aside, so not overwritten: " + where;
+        fail("not kept aside", "unreadable record not kept aside, so not overwritten: " + where);
         return false;
     }
     keptAside_ = std::move(where);
@@ -51,16 +51,21 @@ bool LocalRecord::flush() {
     try {
         bytes = properties_.dump();
     } catch (const nlohmann::json::exception& error) {
-        lastError_ = std::string("record not written: ") + error.what();
+        fail("not serialisable", std::string("record not written: ") + error.what());
         return false;
     }
-    std::string error;
-    if (!store_.replace(name_, path_, bytes, error)) {
-        lastError_ = std::move(error);
+    LocalStore::WriteFailure failure;
+    if (!store_.replace(name_, path_, bytes, failure)) {
+        fail(failure.kind, failure.message);
         return false;
     }
     lastError_.clear();
     return true;
+}
+
+void LocalRecord::fail(const std::string& kind, const std::string& message) {
+    lastError_ = message;
+    store_.reportFailure(name_, path_, kind, message);
 }
 
 }  // namespace engine

@@ -40,7 +40,8 @@ public:
     void clear();
 
     // Replaces the record on the device with the current properties before returning. False when
-    // anything failed (the previous version then stays in place); lastError() says what.
+    // anything failed (the previous version then stays in place); lastError() says what, and the
+    // store reports it.
     bool flush();
     const std::string& lastError() const { return lastError_; }
 
@@ -50,6 +51,7 @@ public:
 
 private:
     bool keepUnreadableAside();
+    void fail(const std::string& kind, const std::string& message);
 
     LocalStore& store_;
     std::string name_;

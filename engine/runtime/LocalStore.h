@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/runtime/LocalRecord.h"
 
@@ -24,6 +25,21 @@ public:
     // owns the record; the reference stays valid for the store's life.
     LocalRecord& open(const std::string& name, const std::string& path = kDefaultPath);
 
+    // A kind of failed write of one record, and how often it happened.
+    struct Failure {
+        std::string name;
+        std::string path;
+        std::string kind;
+        std::string message;  // the first one's
+        int count = 0;
+    };
+    // Every kind of failed write so far, in the order each first happened.
+    const std::vector<Failure>& failures() const { return failures_; }
+    // Tells that a write of the record failed, so that progress is never lost in silence: the
+    // first failure of each record and kind goes to standard error and to the remote log.
+    void reportFailure(const std::string& name, const std::string& path, const std::string& kind,
+                       const std::string& message);
+
     // Implementation side, used by LocalRecord.
     struct Bytes {
         enum class Found { No, Yes, Error } found = Found::No;
@@ -32,17 +48,22 @@ public:
     };
     // The stored bytes of a record; Error when it exists but cannot be read.
     virtual Bytes read(const std::string& name, const std::string& path) = 0;
+    struct WriteFailure {
+        std::string kind;  // what failed, without naming the file
+        std::string message;
+    };
     // Replaces the stored bytes atomically: either the old or the new bytes survive a crash.
-    // Returns false, with `error` set, when the new bytes may not be on the device.
+    // Returns false, with `failure` set, when the new bytes may not be on the device.
     virtual bool replace(const std::string& name, const std::string& path, const std::string& bytes,
-                         std::string& error) = 0;
-    // Keeps the record's current stored bytes under another name, never overwriting an earlier
-    // copy: a copy, or the file itself moved aside when its bytes cannot be read. `where` tells
-    // where; false, with `where` holding the reason, when it failed.
+                         WriteFailure& failure) = 0;
+    // Moves the record's current stored bytes out of its place, never overwriting an earlier
+    // copy; the record is then absent. `where` tells where; false, with `where` holding the
+    // reason, when it failed.
     virtual bool keepAside(const std::string& name, const std::string& path,
                            std::string& where) = 0;
 
 private:
+    std::vector<Failure> failures_;
     std::map<std::pair<std::string, std::string>, std::unique_ptr<LocalRecord>> records_;
 };
 

@@ -23,10 +23,10 @@ LocalStore::Bytes MemoryLocalStore::read(const std::string& name, const std::str
 }
 
 bool MemoryLocalStore::replace(const std::string& name, const std::string& path,
-                               const std::string& bytes, std::string& error) {
+                               const std::string& bytes, WriteFailure& failure) {
     if (failWrites_ > 0) {
         --failWrites_;
-        error = "write failed (as the test asked)";
+        failure = {"write failed", "write failed (as the test asked)"};
         return false;
     }
     ++writes_;
@@ -42,6 +42,7 @@ bool MemoryLocalStore::keepAside(const std::string& name, const std::string& pat
         return true;
     }
     aside_.push_back(*bytes);
+    records_.erase({path, name});
     where = "memory copy " + std::to_string(aside_.size());
     return true;
 }

@@ -24,7 +24,7 @@ public:
 
     Bytes read(const std::string& name, const std::string& path) override;
     bool replace(const std::string& name, const std::string& path, const std::string& bytes,
-                 std::string& error) override;
+                 WriteFailure& failure) override;
     bool keepAside(const std::string& name, const std::string& path, std::string& where) override;
 
 private:

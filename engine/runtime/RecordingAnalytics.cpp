@@ -2,9 +2,14 @@
 
 namespace engine {
 
-void RecordingAnalytics::setPlayerRecordType(const std::string& type) { playerType_ = type; }
+void RecordingAnalytics::setPlayerRecordType(const std::string& type) {
+    playerType_ = type;
+    if (next_) next_->setPlayerRecordType(type);
+}
 
-void RecordingAnalytics::init(const std::string&, const std::string&, const std::string& version) {
+void RecordingAnalytics::init(const std::string& gameId, const std::string& key,
+                              const std::string& version) {
+    if (next_) next_->init(gameId, key, version);
     initialised_ = true;
     ++initCount_;
     version_ = version;
@@ -13,21 +18,27 @@ void RecordingAnalytics::init(const std::string&, const std::string&, const std:
 
 void RecordingAnalytics::event(const std::string& name, const nlohmann::json& properties) {
     events_.push_back(Event{name, properties});
+    if (next_) next_->event(name, properties);
 }
 
 void RecordingAnalytics::info(const std::string& text) {
     log_.push_back(LogEntry{"info", text, nullptr});
+    if (next_) next_->info(text);
 }
 
 void RecordingAnalytics::error(const std::string& text, const nlohmann::json& details) {
     log_.push_back(LogEntry{"error", text, details});
+    if (next_) next_->error(text, details);
 }
 
 AnalyticsRecord* RecordingAnalytics::currentPlayer(const std::string& type) {
     return player_ && player_->type == type ? player_.get() : nullptr;
 }
 
-void RecordingAnalytics::queueSave(const AnalyticsRecord& record) { saves_.push_back(record); }
+void RecordingAnalytics::queueSave(const AnalyticsRecord& record) {
+    saves_.push_back(record);
+    if (next_) next_->queueSave(record);
+}
 
 void RecordingAnalytics::load(const std::string& type, const std::string& identity,
                               LoadCallback callback, LifeToken owner) {
@@ -36,6 +47,7 @@ void RecordingAnalytics::load(const std::string& type, const std::string& identi
 }
 
 void RecordingAnalytics::update() {
+    if (next_) next_->update();
     auto pending = std::exchange(pending_, {});
     for (auto& load : pending) {
         if (!load.callback || !isAlive(load.owner)) continue;

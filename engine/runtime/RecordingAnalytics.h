@@ -37,6 +37,10 @@ public:
               LifeToken owner = {}) override;
     void update() override;
 
+    // Also passes every event, log entry, save and init on to `next` (which must outlive this),
+    // as the driver does to keep a queue on disk like the app's; loads are still answered here.
+    void forwardTo(Analytics* next) { next_ = next; }
+
     // The record that later loads of its type and identity receive.
     void provide(AnalyticsRecord record);
     // Makes loads of this type and identity fail with `error`.
@@ -59,6 +63,7 @@ private:
         LifeToken owner;
     };
 
+    Analytics* next_ = nullptr;
     bool initialised_ = false;
     int initCount_ = 0;
     std::string version_;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/runtime/Clock.h"
+#include "engine/runtime/JsonText.h"
 #include "engine/runtime/Services.h"
 
 using nlohmann::json;
@@ -85,8 +86,9 @@ std::string DailyChallengeVO::getAsJSON() const {
 }
 
 std::optional<DailyChallengeVO> DailyChallengeVO::fromJSON(std::string_view text) {
-    json object = json::parse(text, nullptr, false);
-    if (object.is_discarded() || !object.is_object()) return std::nullopt;
+    std::optional<json> parsed = engine::JsonText::parseObject(text);
+    if (!parsed) return std::nullopt;
+    const json& object = *parsed;
     const std::string* subject = textField(object, "subject");
     const std::string* type = textField(object, "type");
     const std::string* prizeType = textField(object, "prizeType");

@@ -4,37 +4,13 @@
 #include <limits>
 #include <vector>
 
+#include "engine/runtime/JsonText.h"
+
 using nlohmann::json;
 
 namespace {
 
 constexpr std::int64_t maxCount = std::numeric_limits<std::int64_t>::max();
-
-// Counts the brackets outside strings, so a hostile text is refused before anything recurses
-// over it.
-bool nestsDeeperThan(std::string_view text, int limit) {
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > limit) return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return false;
-}
 
 bool isStoredCount(const json& value) {
     if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= maxCount;
@@ -113,10 +89,7 @@ json UserDataDocument::firstRun() {
 }
 
 std::optional<json> UserDataDocument::parse(std::string_view text) {
-    if (nestsDeeperThan(text, MAX_DEPTH)) return std::nullopt;
-    json document = json::parse(text.begin(), text.end(), nullptr, false);
-    if (document.is_discarded() || !document.is_object()) return std::nullopt;
-    return document;
+    return engine::JsonText::parseObject(text, MAX_DEPTH);
 }
 
 bool UserDataDocument::repair(json& document) {

@@ -33,7 +33,8 @@ public:
     static nlohmann::json firstRun();
 
     // The stored text as a document, or nothing when it is not JSON, not an object, or nested
-    // deeper than MAX_DEPTH. Never throws.
+    // deeper than MAX_DEPTH. A number too large for a double reads as null, which repair() then
+    // treats as any wrongly typed value. Never throws.
     static std::optional<nlohmann::json> parse(std::string_view text);
     // Gives every missing or wrongly typed part its default, keeps everything else as stored
     // (unknown fields included); counts become whole numbers of at least 0 and levels "1" to "6"

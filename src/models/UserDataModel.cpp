@@ -95,6 +95,8 @@ bool UserDataModel::keepStoredTextAside() {
         return true;
     }
     _lastWriteError = "unreadable player document not kept aside, so not overwritten: " + where;
+    engine::services().store->reportFailure(RECORD_NAME, engine::LocalStore::kDefaultPath,
+                                            "not kept aside", _lastWriteError);
     return false;
 }
 

@@ -33,13 +33,16 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
     return (a % b != 0 && (a < 0) != (b < 0)) ? quotient - 1 : quotient;
 }
 
-// The start of the calendar day after the one the challenge was drawn on. Validity runs up to it,
-// so a restart in the day's last second keeps a completed challenge completed.
-std::int64_t endOfValidity(const DailyChallengeVO& challenge) {
+// A stored challenge holds for the local calendar day it was drawn on, up to the start of the
+// next (so a restart in the day's last second keeps a completed challenge completed). One drawn
+// later today than now is kept, since a clock moved back by minutes must not pay twice; one of a
+// later day comes from a clock that was set ahead, and is replaced.
+bool isOfToday(const DailyChallengeVO& challenge, std::int64_t now) {
     const engine::LocalDateTime& drawn = challenge.generatedOn();
+    auto start = engine::LocalDateTime::fromLocalFields(drawn.year(), drawn.month(), drawn.day());
     auto next =
         engine::LocalDateTime::fromLocalFields(drawn.year(), drawn.month(), drawn.day() + 1);
-    return next ? next->toWallMs() : INT64_MAX;
+    return start && next && start->toWallMs() <= now && now < next->toWallMs();
 }
 
 std::string twoDigits(std::int64_t value) {
@@ -91,7 +94,7 @@ void DailyChallenges::loadStored() {
         store->keepAside(RECORD_NAME, RECORD_PATH, where);
         return;
     }
-    if (nowMs() < endOfValidity(*challenge)) {
+    if (isOfToday(*challenge, nowMs())) {
         s.challenge = std::make_shared<DailyChallengeVO>(std::move(*challenge));
     }
 }

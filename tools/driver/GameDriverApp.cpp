@@ -7,6 +7,7 @@
 #include "MathsApp.h"
 #include "engine/backends/headless/HeadlessServices.h"
 #include "engine/display/Stage.h"
+#include "engine/runtime/JsonText.h"
 #include "engine/ui/PopUpLayer.h"
 #include "engine/ui/PopUpManager.h"
 #include "models/UserDataModel.h"
@@ -28,13 +29,26 @@ nlohmann::json storedDocument(engine::LocalStore& store) {
     engine::LocalStore::Bytes stored =
         store.read(UserDataModel::RECORD_NAME, engine::LocalStore::kDefaultPath);
     if (stored.found != engine::LocalStore::Bytes::Found::Yes) return nullptr;
-    nlohmann::json record = nlohmann::json::parse(stored.bytes, nullptr, false);
-    if (record.is_discarded()) return stored.bytes;
-    if (!record.is_object() || !record.contains(UserDataModel::PROPERTY_NAME)) return record;
-    const nlohmann::json& text = record[UserDataModel::PROPERTY_NAME];
+    std::optional<nlohmann::json> record = engine::JsonText::parse(stored.bytes);
+    if (!record) return stored.bytes;
+    if (!record->is_object() || !record->contains(UserDataModel::PROPERTY_NAME)) return *record;
+    const nlohmann::json& text = (*record)[UserDataModel::PROPERTY_NAME];
     if (!text.is_string()) return text;
-    nlohmann::json document = nlohmann::json::parse(text.get<std::string>(), nullptr, false);
-    return document.is_discarded() ? text : document;
+    std::optional<nlohmann::json> document = engine::JsonText::parse(text.get<std::string>());
+    return document ? *document : text;
+}
+
+// Every kind of failed write of the run, one entry per record and kind.
+nlohmann::json storeErrors(const engine::LocalStore& store) {
+    nlohmann::json errors = nlohmann::json::array();
+    for (const auto& failure : store.failures()) {
+        errors.push_back({{"record", failure.name},
+                          {"path", failure.path},
+                          {"kind", failure.kind},
+                          {"error", failure.message},
+                          {"count", failure.count}});
+    }
+    return errors;
 }
 
 // The name of what the player looks at: the top pop-up, else the top visible screen of the root.
@@ -57,9 +71,18 @@ public:
     GameDriverApp(engine::HeadlessHost& host, const engine::DriverOptions& options,
                   engine::Driver& driver)
         : _services(host.clock(), serviceOptions(options)), _game(host.app()) {
-        driver.addCommand("state", [this](const auto&) { return state(); });
-        driver.addCommand("sounds", [this](const auto&) { return sounds(); });
-        driver.addCommand("events", [this](const auto&) { return events(); });
+        driver.addCommand("state", [this](const auto& args) {
+            engine::Driver::expectCount(args, 0, "state");
+            return state();
+        });
+        driver.addCommand("sounds", [this](const auto& args) {
+            engine::Driver::expectCount(args, 0, "sounds");
+            return sounds();
+        });
+        driver.addCommand("events", [this](const auto& args) {
+            engine::Driver::expectCount(args, 0, "events");
+            return events();
+        });
     }
 
 private:
@@ -70,6 +93,7 @@ private:
             {"document", UserDataModel::getInstance().document()},
             {"stored", storedDocument(_services.store())},
             {"dailyChallenge", DailyChallenges::summary()},
+            {"storeErrors", storeErrors(_services.store())},
         };
     }
 

@@ -1,6 +1,7 @@
 // mathsapp-driver: runs the app headless on virtual time and takes commands, one a line, from a
 // file or standard input, answering each with one line of JSON (see README.md).
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
@@ -14,17 +15,21 @@ constexpr const char* kUsage =
     "[--scene NAME] [COMMAND-FILE]\n";
 
 int drive(const engine::DriverOptions& options) {
+    // The command file is opened first: a run that could read no commands starts nothing.
+    std::ifstream script;
+    std::error_code error;
+    if (!options.script.empty() && !std::filesystem::is_directory(options.script, error)) {
+        script.open(options.script);
+    }
+    if (!options.script.empty() && !script.is_open()) {
+        std::fprintf(stderr, "mathsapp-driver: cannot read %s\n", options.script.c_str());
+        return 2;
+    }
     engine::HeadlessHost host(options.width, options.height,
                               options.nowMs.value_or(engine::SystemClock().wallMs()));
     engine::Driver driver(host);
     std::unique_ptr<DriverApp> app = installDriverApp(host, options, driver);
-    if (options.script.empty()) return driver.run(std::cin, std::cout);
-    std::ifstream script(options.script);
-    if (!script) {
-        std::fprintf(stderr, "mathsapp-driver: cannot read %s\n", options.script.c_str());
-        return 2;
-    }
-    return driver.run(script, std::cout);
+    return driver.run(options.script.empty() ? std::cin : script, std::cout);
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "engine/backends/headless/Driver.h"
 
+#include <cmath>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -10,6 +11,12 @@
 namespace engine {
 
 namespace {
+// The longest wait is a virtual day, the longest drag a minute; coordinates lie well around any
+// stage.
+constexpr double kMaxWaitMs = 24 * 60 * 60 * 1000;
+constexpr double kMaxDragMs = 60 * 1000;
+constexpr double kMaxCoordinate = 100000;
+
 std::vector<std::string> words(const std::string& line) {
     std::istringstream stream(line);
     std::vector<std::string> list;
@@ -25,21 +32,31 @@ bool isNumber(const std::string& text, double* value = nullptr) {
     } catch (const std::exception&) {
         return false;
     }
-    if (used != text.size()) return false;
+    if (used != text.size() || !std::isfinite(parsed)) return false;
     if (value) *value = parsed;
     return true;
 }
 
-double number(const std::string& text, const char* what) {
+std::string shortNumber(double value) {
+    std::ostringstream text;
+    text.precision(15);
+    text << value;
+    return text.str();
+}
+
+// A finite number from `low` to `high`.
+double number(const std::string& text, const char* what, double low, double high) {
     double value = 0;
-    if (!isNumber(text, &value)) {
-        throw std::invalid_argument(std::string(what) + " must be a number, not \"" + text + "\"");
+    if (!isNumber(text, &value) || value < low || value > high) {
+        throw std::invalid_argument(std::string(what) + " must be a number from " +
+                                    shortNumber(low) + " to " + shortNumber(high) + ", not \"" +
+                                    text + "\"");
     }
     return value;
 }
 
-void expectCount(const std::vector<std::string>& args, std::size_t count, const char* usage) {
-    if (args.size() != count) throw std::invalid_argument(std::string("usage: ") + usage);
+float coordinate(const std::string& text) {
+    return static_cast<float>(number(text, "a coordinate", -kMaxCoordinate, kMaxCoordinate));
 }
 
 std::string joined(const std::vector<std::string>& args) {
@@ -51,6 +68,11 @@ std::string joined(const std::vector<std::string>& args) {
 
 Driver::Driver(HeadlessHost& host) : host_(host) { addBuiltins(); }
 
+void Driver::expectCount(const std::vector<std::string>& args, std::size_t count,
+                         const char* usage) {
+    if (args.size() != count) throw std::invalid_argument(std::string("usage: ") + usage);
+}
+
 void Driver::addCommand(const std::string& name, Command command) {
     commands_[name] = std::move(command);
 }
@@ -60,9 +82,7 @@ bool Driver::finished() const { return quit_ || host_.app().nativeStage().exitRe
 void Driver::addBuiltins() {
     addCommand("wait", [this](const auto& args) {
         expectCount(args, 1, "wait MS");
-        double ms = number(args[0], "MS");
-        if (ms < 0) throw std::invalid_argument("MS must not be negative");
-        host_.advance(ms);
+        host_.advance(number(args[0], "MS", 0, kMaxWaitMs));
         return nlohmann::json{{"now", host_.clock().nowMs()}};
     });
     addCommand("tap", [this](const auto& args) { return tap(args); });
@@ -102,9 +122,7 @@ void Driver::addBuiltins() {
 nlohmann::json Driver::tap(const std::vector<std::string>& args) {
     if (args.empty()) throw std::invalid_argument("usage: tap X Y | tap NAME");
     if (args.size() == 2 && isNumber(args[0]) && isNumber(args[1])) {
-        Point point{static_cast<float>(number(args[0], "X")),
-                    static_cast<float>(number(args[1], "Y"))};
-        return nlohmann::json{{"hit", host_.tap(point)}};
+        return nlohmann::json{{"hit", host_.tap(Point{coordinate(args[0]), coordinate(args[1])})}};
     }
     std::string name = joined(args);
     std::string hit;
@@ -118,10 +136,9 @@ nlohmann::json Driver::drag(const std::vector<std::string>& args) {
     if (args.size() != 4 && args.size() != 5) {
         throw std::invalid_argument("usage: drag X1 Y1 X2 Y2 [MS]");
     }
-    auto coordinate = [&](int i) { return static_cast<float>(number(args[i], "a coordinate")); };
-    double ms = args.size() == 5 ? number(args[4], "MS") : 250;
-    if (ms < 0) throw std::invalid_argument("MS must not be negative");
-    host_.drag(Point{coordinate(0), coordinate(1)}, Point{coordinate(2), coordinate(3)}, ms);
+    double ms = args.size() == 5 ? number(args[4], "MS", 0, kMaxDragMs) : 250;
+    host_.drag(Point{coordinate(args[0]), coordinate(args[1])},
+               Point{coordinate(args[2]), coordinate(args[3])}, ms);
     return nlohmann::json::object();
 }
 
@@ -149,7 +166,11 @@ nlohmann::json Driver::execute(const std::string& line) {
 int Driver::run(std::istream& in, std::ostream& out) {
     for (std::string line; !finished() && std::getline(in, line);) {
         nlohmann::json answer = execute(line);
-        if (!answer.is_null()) out << answer.dump() << std::endl;
+        // Lines are any bytes; the answers are always valid UTF-8.
+        if (!answer.is_null()) {
+            out << answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+                << std::endl;
+        }
     }
     const NativeStage& native = host_.app().nativeStage();
     if (native.exitRequested()) return native.exitStatus();

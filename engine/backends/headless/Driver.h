@@ -22,6 +22,10 @@ public:
 
     explicit Driver(HeadlessHost& host);
 
+    // Throws the usage sentence unless there are `count` words.
+    static void expectCount(const std::vector<std::string>& args, std::size_t count,
+                            const char* usage);
+
     // Adds a command, or replaces the one of that name.
     void addCommand(const std::string& name, Command command);
     // Runs one line; blank lines and lines starting with '#' give a null answer and no output.

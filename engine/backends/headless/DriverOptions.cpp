@@ -1,6 +1,5 @@
 #include "engine/backends/headless/DriverOptions.h"
 
-#include <cstdio>
 #include <stdexcept>
 #include <string>
 
@@ -24,60 +23,80 @@ bool validDate(int y, int m, int d) {
     return d <= lengths[m - 1] + (m == 2 && leap ? 1 : 0);
 }
 
-// Parses the zone at `rest`: "", "Z", "+HH:MM" or "-HH:MM"; minutes east of UTC.
-std::optional<int> zoneMinutes(const char* rest) {
-    if (*rest == '\0' || (rest[0] == 'Z' && rest[1] == '\0')) return 0;
-    int hours = 0, minutes = 0, used = 0;
-    char sign = rest[0];
-    if ((sign != '+' && sign != '-') ||
-        std::sscanf(rest + 1, "%2d:%2d%n", &hours, &minutes, &used) != 2 || rest[1 + used] != 0 ||
-        hours > 23 || minutes > 59) {
+// Exactly `count` ASCII digits at `at`, moved past them.
+bool digits(const char*& at, int count, int& value) {
+    value = 0;
+    for (int i = 0; i < count; ++i, ++at) {
+        if (*at < '0' || *at > '9') return false;
+        value = value * 10 + (*at - '0');
+    }
+    return true;
+}
+
+bool expect(const char*& at, char c) {
+    if (*at != c) return false;
+    ++at;
+    return true;
+}
+
+// The zone at `at`: "", "Z", "+HH:MM" or "-HH:MM"; minutes east of UTC.
+std::optional<int> zoneMinutes(const char* at) {
+    if (*at == '\0' || (at[0] == 'Z' && at[1] == '\0')) return 0;
+    char sign = *at++;
+    int hours = 0, minutes = 0;
+    if ((sign != '+' && sign != '-') || !digits(at, 2, hours) || !expect(at, ':') ||
+        !digits(at, 2, minutes) || *at != '\0' || hours > 23 || minutes > 59) {
         return std::nullopt;
     }
     int total = hours * 60 + minutes;
     return sign == '+' ? total : -total;
 }
 
-long long parseNumber(const std::string& option, const std::string& text, long long max) {
-    std::size_t used = 0;
-    long long value = -1;
-    try {
-        value = std::stoll(text, &used);
-    } catch (const std::exception&) {
-        used = 0;
+// The milliseconds of ".fff…" at `at` (any number of digits, the first three counted).
+bool fraction(const char*& at, int& ms) {
+    ms = 0;
+    if (!expect(at, '.')) return true;
+    int count = 0;
+    for (; *at >= '0' && *at <= '9'; ++at, ++count) {
+        if (count < 3) ms = ms * 10 + (*at - '0');
     }
-    if (used == 0 || used != text.size() || value < 0 || value > max) {
-        throw std::invalid_argument(option + " needs a whole number from 0 to " +
-                                    std::to_string(max) + ", not \"" + text + "\"");
+    for (int i = count; i < 3; ++i) ms *= 10;
+    return count > 0;
+}
+
+// A screen larger than any device's in either direction is a mistake.
+constexpr long long kMaxPixels = 16384;
+
+long long parseNumber(const std::string& option, const std::string& text, long long min,
+                      long long max) {
+    long long value = 0;
+    bool valid = !text.empty() && text.size() <= 12;
+    for (char c : text) {
+        if (c < '0' || c > '9') valid = false;
+        if (valid) value = value * 10 + (c - '0');
+    }
+    if (!valid || value < min || value > max) {
+        throw std::invalid_argument(option + " needs a whole number from " + std::to_string(min) +
+                                    " to " + std::to_string(max) + ", not \"" + text + "\"");
     }
     return value;
 }
 }  // namespace
 
 std::optional<std::int64_t> parseIsoTime(const std::string& text) {
-    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, used = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2d%n", &y, &mo, &d, &used) != 3) return std::nullopt;
-    const char* rest = text.c_str() + used;
-    int ms = 0;
-    if (*rest == 'T' || *rest == ' ') {
-        int timeUsed = 0;
-        if (std::sscanf(rest + 1, "%2d:%2d%n", &h, &mi, &timeUsed) != 2) return std::nullopt;
-        rest += 1 + timeUsed;
-        if (*rest == ':') {
-            int secondsUsed = 0;
-            if (std::sscanf(rest + 1, "%2d%n", &s, &secondsUsed) != 1) return std::nullopt;
-            rest += 1 + secondsUsed;
-        }
-        if (*rest == '.') {
-            int digits = 0;
-            for (++rest; *rest >= '0' && *rest <= '9'; ++rest, ++digits) {
-                if (digits < 3) ms = ms * 10 + (*rest - '0');
-            }
-            if (digits == 0) return std::nullopt;
-            for (; digits < 3; ++digits) ms *= 10;
-        }
+    const char* at = text.c_str();
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, ms = 0;
+    if (!digits(at, 4, y) || !expect(at, '-') || !digits(at, 2, mo) || !expect(at, '-') ||
+        !digits(at, 2, d)) {
+        return std::nullopt;
     }
-    std::optional<int> zone = zoneMinutes(rest);
+    if (*at == 'T' || *at == ' ') {
+        ++at;
+        if (!digits(at, 2, h) || !expect(at, ':') || !digits(at, 2, mi)) return std::nullopt;
+        if (expect(at, ':') && !digits(at, 2, s)) return std::nullopt;
+        if (!fraction(at, ms)) return std::nullopt;
+    }
+    std::optional<int> zone = zoneMinutes(at);
     if (!zone || !validDate(y, mo, d) || h > 23 || mi > 59 || s > 60) return std::nullopt;
     std::int64_t seconds = daysFromCivil(y, mo, d) * 86400 + h * 3600 + mi * 60 + s - *zone * 60;
     return seconds * 1000 + ms;
@@ -93,18 +112,19 @@ DriverOptions DriverOptions::parse(int argc, const char* const* argv) {
         };
         if (arg == "--size") {
             std::string size = value();
-            int w = 0, h = 0, used = 0;
-            if (std::sscanf(size.c_str(), "%dx%d%n", &w, &h, &used) != 2 ||
-                used != static_cast<int>(size.size()) || w <= 0 || h <= 0) {
+            std::size_t cross = size.find('x');
+            if (cross == std::string::npos) {
                 throw std::invalid_argument("--size needs WIDTHxHEIGHT in pixels, not \"" + size +
                                             "\"");
             }
-            options.width = w;
-            options.height = h;
+            options.width = static_cast<int>(
+                parseNumber("--size's width", size.substr(0, cross), 1, kMaxPixels));
+            options.height = static_cast<int>(
+                parseNumber("--size's height", size.substr(cross + 1), 1, kMaxPixels));
         } else if (arg == "--dpi") {
-            options.dpi = static_cast<int>(parseNumber(arg, value(), 10000));
+            options.dpi = static_cast<int>(parseNumber(arg, value(), 1, 10000));
         } else if (arg == "--seed") {
-            options.seed = static_cast<std::uint32_t>(parseNumber(arg, value(), 4294967295LL));
+            options.seed = static_cast<std::uint32_t>(parseNumber(arg, value(), 0, 4294967295LL));
         } else if (arg == "--now") {
             std::string text = value();
             auto ms = parseIsoTime(text);

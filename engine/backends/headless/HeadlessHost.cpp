@@ -155,11 +155,12 @@ bool HeadlessHost::shot(const std::string& path) {
     stage().renderFrame(batch);
     renderer_->draw(batch, stage().color());
     SDL_RenderFlush(sdlRenderer_);
-    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-        std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), IMG_GetError());
-        return false;
-    }
-    return true;
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "wb");
+    bool saved = file && IMG_SavePNG_RW(surface_, file, 0) == 0;
+    // A full device shows only when the buffered bytes are flushed, at the close.
+    if (file && SDL_RWclose(file) != 0) saved = false;
+    if (!saved) std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), SDL_GetError());
+    return saved;
 }
 
 nlohmann::json HeadlessHost::tree() const {

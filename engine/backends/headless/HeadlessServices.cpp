@@ -21,9 +21,15 @@ FixedDevice::Facts deviceFacts(double dpi) {
 
 HeadlessServices::HeadlessServices(const Clock& clock, const HeadlessServiceOptions& options)
     : store_(makeStore(options.storeFolder)),
+      lock_(options.storeFolder.empty() ? nullptr
+                                        : std::make_unique<StoreLock>(options.storeFolder)),
+      queue_(options.storeFolder.empty()
+                 ? nullptr
+                 : std::make_unique<LocalAnalytics>(options.storeFolder, clock, uploader_)),
       sound_(clock),
       device_(deviceFacts(options.dpi)),
       random_(options.seed) {
+    analytics_.forwardTo(queue_.get());
     installPlatformServices(
         {store_.get(), &sound_, &analytics_, &device_, &random_, &advertising_});
 }

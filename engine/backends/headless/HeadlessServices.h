@@ -7,19 +7,24 @@
 #include <memory>
 #include <string>
 
+#include "engine/runtime/AnalyticsUploader.h"
 #include "engine/runtime/FixedDevice.h"
+#include "engine/runtime/LocalAnalytics.h"
 #include "engine/runtime/LocalStore.h"
 #include "engine/runtime/NoAdvertising.h"
 #include "engine/runtime/RecordingAnalytics.h"
 #include "engine/runtime/RecordingSound.h"
 #include "engine/runtime/SeededRandom.h"
+#include "engine/runtime/StoreLock.h"
 
 namespace engine {
 
 class Clock;
 
 struct HeadlessServiceOptions {
-    std::string storeFolder;  // empty: the store lives in memory
+    // Empty: the store lives in memory. Otherwise the folder is claimed (StoreInUse when another
+    // process has it) and holds an analytics queue too, as on a device.
+    std::string storeFolder;
     double dpi = 320;
     std::uint64_t seed = 1;
 };
@@ -39,6 +44,9 @@ public:
 
 private:
     std::unique_ptr<LocalStore> store_;
+    std::unique_ptr<StoreLock> lock_;
+    NullAnalyticsUploader uploader_;
+    std::unique_ptr<LocalAnalytics> queue_;
     RecordingSound sound_;
     RecordingAnalytics analytics_;
     FixedDevice device_;

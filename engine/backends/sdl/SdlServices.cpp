@@ -21,7 +21,9 @@ std::unique_ptr<LocalStore> makeStore(const std::string& folder) {
 
 SdlServices::SdlServices(const Clock& clock, const std::string& organisation,
                          const std::string& app)
-    : folder_(SdlPrefPath::folder(organisation, app)), store_(makeStore(folder_)) {
+    : folder_(SdlPrefPath::folder(organisation, app)),
+      store_(makeStore(folder_)),
+      lock_(folder_.empty() ? nullptr : std::make_unique<StoreLock>(folder_)) {
     if (!folder_.empty()) {
         analytics_ = std::make_unique<LocalAnalytics>(folder_, clock, uploader_);
     }

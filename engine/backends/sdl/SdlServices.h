@@ -12,6 +12,7 @@
 #include "engine/runtime/LocalAnalytics.h"
 #include "engine/runtime/LocalStore.h"
 #include "engine/runtime/NoAdvertising.h"
+#include "engine/runtime/StoreLock.h"
 #include "engine/runtime/SystemRandom.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ class Clock;
 class SdlServices {
 public:
     // `organisation` and `app` name the preference folder; `clock` must outlive the services.
+    // Throws StoreInUse, before anything is read, when another copy of the app uses the folder.
     SdlServices(const Clock& clock, const std::string& organisation, const std::string& app);
     ~SdlServices();
     SdlServices(const SdlServices&) = delete;
@@ -29,6 +31,7 @@ public:
 private:
     std::string folder_;
     std::unique_ptr<LocalStore> store_;
+    std::unique_ptr<StoreLock> lock_;
     SdlSound sound_;
     NullAnalyticsUploader uploader_;
     std::unique_ptr<LocalAnalytics> analytics_;

@@ -9,6 +9,7 @@
 #include "TempFolder.h"
 #include "engine/runtime/FileLocalStore.h"
 #include "engine/runtime/MemoryLocalStore.h"
+#include "engine/runtime/StoreFiles.h"
 
 using engine::FileLocalStore;
 using engine::MemoryLocalStore;
@@ -138,15 +139,16 @@ TEST(FileLocalStore, AFailedWriteLeavesTheOldVersionAndIsReported) {
     ASSERT_TRUE(record.flush());
     std::string file = store.fileFor("r", "/");
     std::string before = TempFolder::read(file);
-    // The temporary file cannot be created where a folder of that name stands.
-    std::filesystem::create_directory(file + ".tmp");
-    record.set("v", 2);
+    // A record too large to be read back is never written.
+    record.set("v", std::string(engine::StoreFiles::kMaxRecordBytes, 'x'));
     EXPECT_FALSE(record.flush());
-    EXPECT_NE(record.lastError().find(".tmp"), std::string::npos) << record.lastError();
+    EXPECT_NE(record.lastError().find("too large"), std::string::npos) << record.lastError();
     EXPECT_EQ(TempFolder::read(file), before);
-    std::filesystem::remove(file + ".tmp");
-    EXPECT_TRUE(record.flush()) << "the same data goes out on the next flush";
-    EXPECT_EQ(*FileLocalStore(folder.path()).open("r", "/").get("v"), 2);
+    ASSERT_EQ(store.failures().size(), 1u);
+    EXPECT_EQ(store.failures()[0].kind, "too large");
+    record.set("v", 2);
+    EXPECT_TRUE(record.flush()) << record.lastError();
+    EXPECT_EQ(TempFolder::read(file), "{\"v\":2}");
 }
 
 TEST(FileLocalStore, TextThatIsNotUtf8IsRefusedWithoutTouchingTheFile) {
@@ -171,7 +173,7 @@ TEST(FileLocalStore, AMissingFolderIsCreated) {
     EXPECT_TRUE(std::filesystem::exists(store.fileFor("r", "")));
 }
 
-TEST(MemoryLocalStore, FailedWritesKeepTheOldBytesAndUnreadableBytesAreKept) {
+TEST(MemoryLocalStore, UnreadableBytesAreMovedAsideAndAFailedWriteChangesNothing) {
     MemoryLocalStore store;
     store.putBytes("r", "/", "{\"a\":");
     auto& record = store.open("r", "/");
@@ -180,8 +182,10 @@ TEST(MemoryLocalStore, FailedWritesKeepTheOldBytesAndUnreadableBytesAreKept) {
     EXPECT_EQ(store.keptAsideBytes()[0], "{\"a\":");
     record.set("a", 1);
     store.failNextWrites(1);
+    EXPECT_EQ(store.bytesOf("r", "/"), nullptr) << "moved aside, not copied";
     EXPECT_FALSE(record.flush());
-    EXPECT_EQ(*store.bytesOf("r", "/"), "{\"a\":");
+    EXPECT_EQ(store.bytesOf("r", "/"), nullptr);
+    EXPECT_EQ(store.keptAsideBytes()[0], "{\"a\":");
     EXPECT_TRUE(record.flush());
     EXPECT_EQ(*store.bytesOf("r", "/"), "{\"a\":1}");
 }

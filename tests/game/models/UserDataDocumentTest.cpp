@@ -71,7 +71,6 @@ TEST(UserDataDocument, TextsThatAreNotADocumentAreRefused) {
         "null",
         "{\"name\": \"\xff\xfe\"}",
         "{\"a\": 1} trailing",
-        "{\"coins\": 1e999}",
         "{\"x\": " + deep + "}",
     };
     for (const std::string& text : texts) {
@@ -164,6 +163,32 @@ TEST(UserDataDocument, WronglyTypedOrOutOfRangeValuesTakeTheirDefaults) {
         if (std::string(wrong.path) != "/gameData/bonus") {
             EXPECT_EQ(document["gameData"]["bonus"]["skips"], 3);
         }
+    }
+}
+
+// A number too large for a double cannot be held at all: it is repaired like a wrong type, and
+// the rest of the document stays as stored.
+TEST(UserDataDocument, NumbersBeyondADoubleAreRepairedAndTheRestKept) {
+    std::vector<std::pair<std::string, std::string>> cases = {
+        {"/gameData/coins", "1e400"},
+        {"/gameData/coins", "-1e400"},
+        {"/gameData/coins", std::string(400, '9')},
+        {"/gameData/bonus/hints", "1E+999"},
+        {"/gameData/Addition/scoreData/highScore", "123e99999"},
+    };
+    for (const auto& [path, literal] : cases) {
+        SCOPED_TRACE(path + " = " + literal.substr(0, 20));
+        json stored = UserDataDocument::firstRun();
+        stored["gameData"]["coins"] = 777;
+        stored["gameData"]["Subtraction"]["userLevel"] = "5";
+        stored[json::json_pointer(path)] = "@";
+        std::string text = stored.dump();
+        text.replace(text.find("\"@\""), 3, literal);
+        json document = repaired(text);
+        EXPECT_EQ(document[json::json_pointer(path)], 0);
+        json expected = stored;
+        expected[json::json_pointer(path)] = 0;
+        EXPECT_EQ(document, expected) << "every other field is kept";
     }
 }
 
