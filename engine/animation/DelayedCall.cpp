@@ -1,6 +1,13 @@
 #include "engine/animation/DelayedCall.h"
 
+#include <algorithm>
+
 namespace engine {
+
+std::optional<double> DelayedCall::secondsToNextChange() const {
+    if (complete_) return std::nullopt;
+    return std::max(delay_ - currentTime_, 0.0);
+}
 
 void DelayedCall::advanceTime(double seconds) {
     if (complete_) return;

@@ -15,6 +15,7 @@ public:
 
     void advanceTime(double seconds) override;
     bool isComplete() const override { return complete_; }
+    std::optional<double> secondsToNextChange() const override;
     double currentTime() const { return currentTime_; }
 
 private:

@@ -68,6 +68,16 @@ bool Juggler::contains(const Animatable* animatable) const {
                        [&](const Entry& e) { return e.animatable.get() == animatable; });
 }
 
+std::optional<double> Juggler::secondsToNextChange() const {
+    std::optional<double> soonest;
+    for (const Entry& entry : state_->entries) {
+        if (!entry.animatable || !isAlive(entry.owner)) continue;
+        std::optional<double> next = entry.animatable->secondsToNextChange();
+        if (next && (!soonest || *next < *soonest)) soonest = next;
+    }
+    return soonest;
+}
+
 std::size_t Juggler::size() const {
     return std::count_if(state_->entries.begin(), state_->entries.end(),
                          [](const Entry& e) { return static_cast<bool>(e.animatable); });

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/animation/Animatable.h"
@@ -27,6 +28,8 @@ public:
     // Drops every animation.
     void purge();
     bool contains(const Animatable* animatable) const;
+    // The soonest of its animations' next changes, or nothing when none will change by itself.
+    std::optional<double> secondsToNextChange() const;
     std::size_t size() const;
 
 private:

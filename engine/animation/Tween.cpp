@@ -63,6 +63,11 @@ bool Tween::targetGone() {
     return true;
 }
 
+std::optional<double> Tween::secondsToNextChange() const {
+    if (complete_ || paused_) return std::nullopt;
+    return currentTime_ < 0 ? -currentTime_ : 0.0;
+}
+
 void Tween::advanceTime(double seconds) {
     if (complete_ || paused_ || seconds <= 0) return;
     // Time left over at the end of a run carries into the next one, so repeats keep exact time.

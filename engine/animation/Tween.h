@@ -48,6 +48,8 @@ public:
 
     void advanceTime(double seconds) override;
     bool isComplete() const override { return complete_; }
+    // Its delay's rest while the delay runs; every frame once it runs.
+    std::optional<double> secondsToNextChange() const override;
 
 private:
     struct Channel {

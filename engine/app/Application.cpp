@@ -58,10 +58,30 @@ void Application::tickAsleep() {
     lastFrameMs_ = clock_.nowMs();
 }
 
-bool Application::collect() {
+bool Application::collectChanges() {
     if (!running_) return false;
     stage_->renderFrame(batch_);
+    if (!drawn_.differs(batch_, stage_->color())) return false;
+    drawn_.remember(batch_, stage_->color());
     return true;
+}
+
+std::optional<double> Application::nextChangeMs() const {
+    std::optional<double> next = timers_.nextDueMs();
+    if (!running_) return next;
+    if (std::optional<double> animation = juggler_.secondsToNextChange()) {
+        double due = lastFrameMs_ + *animation * 1000.0;
+        if (!next || due < *next) next = due;
+    }
+    return next;
+}
+
+void Application::wake() {
+    double now = clock_.nowMs();
+    // Nothing that changes every frame ran meanwhile, so one long step is exact.
+    if (running_) juggler_.advanceTime(std::max((now - lastFrameMs_) / 1000.0, 0.0));
+    lastFrameMs_ = now;
+    disposePending();
 }
 
 }  // namespace engine

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/animation/Juggler.h"
 #include "engine/app/NativeStage.h"
 #include "engine/display/Stage.h"
+#include "engine/render/DrawnFrame.h"
 #include "engine/render/RenderBatch.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Timers.h"
@@ -43,8 +45,20 @@ public:
     // Fires the due timers while the display layer sleeps (focus lost): no frame, and the time
     // slept does not count towards the next frame's animation step.
     void tickAsleep();
-    // Collects the stage's quads into batch(); false while stopped.
-    bool collect();
+    // Collects the stage's quads into batch(); true when they make another picture than the
+    // one last drawn, which the caller then draws. False while stopped.
+    bool collectChanges();
+    // The drawn picture is gone (a resize, a lost GPU, an uncovered window): the next frame is
+    // drawn whatever it holds.
+    void redrawNeeded() { drawn_.forget(); }
+
+    // When, on the clock, the next frame may show anything new without input: now while an
+    // animation changes every frame, else the next timer or delayed animation step; nothing
+    // when only input can change the picture.
+    std::optional<double> nextChangeMs() const;
+    // Called on waking from a still spell, before the input that woke it: delayed animations
+    // catch up on the time slept, and what the input starts runs from now.
+    void wake();
 
 private:
     Clock& clock_;
@@ -53,6 +67,7 @@ private:
     NativeStage nativeStage_;
     std::unique_ptr<Stage> stage_;
     RenderBatch batch_;
+    DrawnFrame drawn_;
     bool running_ = true;
     double lastFrameMs_;
 };

@@ -28,6 +28,11 @@ void MovieClip::play() {
     playing_ = true;
 }
 
+std::optional<double> MovieClip::secondsToNextChange() const {
+    if (!playing_ || frames_.empty()) return std::nullopt;
+    return std::max(1.0 / fps_ - frameTime_, 0.0);
+}
+
 void MovieClip::advanceTime(double seconds) {
     if (!playing_ || frames_.empty() || seconds <= 0) return;
     LifeToken alive = lifeToken();

@@ -32,6 +32,7 @@ public:
     double totalTime() const { return numFrames() / fps_; }
 
     void advanceTime(double seconds) override;
+    std::optional<double> secondsToNextChange() const override;
 
 private:
     std::vector<const Texture*> frames_;

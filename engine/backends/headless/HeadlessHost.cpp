@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
@@ -19,6 +21,12 @@ constexpr double kFrameMs = 1000.0 / 60.0;
 // Frame times are counted, not summed, and multiplied first, so that frame 60 is at 1000 ms.
 double frameTime(std::int64_t frame) { return static_cast<double>(frame) * 1000.0 / 60.0; }
 constexpr int kFinger = 0;
+
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 // The frame to tap: visible and touchable all the way up to the stage.
 bool reachable(const DisplayObject& object) {
@@ -82,12 +90,33 @@ void HeadlessHost::advance(double ms) {
     app_->runTimers();
 }
 
+void HeadlessHost::drawFramesOn(Renderer* renderer) {
+    frameRenderer_ = renderer;
+    app_->redrawNeeded();
+}
+
+void HeadlessHost::onFrame(std::function<void(const FrameCost&)> listener) {
+    frameListener_ = std::move(listener);
+}
+
 void HeadlessHost::step() {
     if (asleep()) {
         app_->tickAsleep();
-    } else {
-        app_->frame();
+        return;
     }
+    double start = frameListener_ ? threadCpuMs() : 0;
+    app_->frame();
+    FrameCost cost;
+    if (frameRenderer_ && app_->collectChanges()) {
+        frameRenderer_->draw(app_->batch(), stage().color());
+        // The software renderer queues its work until a flush: the frame's cost includes it.
+        if (frameRenderer_ == renderer_.get()) SDL_RenderFlush(sdlRenderer_);
+        cost.drawn = true;
+        cost.drawCalls = static_cast<int>(app_->batch().runs().size());
+    }
+    if (!frameListener_) return;
+    cost.cpuMs = threadCpuMs() - start;
+    frameListener_(cost);
 }
 
 void HeadlessHost::runTimersUntil(double ms) {
@@ -148,7 +177,10 @@ void HeadlessHost::loseFocus() {
     app_->nativeStage().setFocus(false);
 }
 
-void HeadlessHost::gainFocus() { app_->nativeStage().setFocus(true); }
+void HeadlessHost::gainFocus() {
+    app_->redrawNeeded();
+    app_->nativeStage().setFocus(true);
+}
 
 bool HeadlessHost::shot(const std::string& path) {
     RenderBatch& batch = app_->batch();

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -14,7 +15,16 @@
 
 namespace engine {
 
+class Renderer;
 class SdlRenderer;
+
+// What one frame cost the main thread: its timers, animations and collecting, and its drawing
+// when the picture changed.
+struct FrameCost {
+    double cpuMs = 0;
+    bool drawn = false;
+    int drawCalls = 0;
+};
 
 class HeadlessHost {
 public:
@@ -33,6 +43,11 @@ public:
     // Moves virtual time on by `ms`: frames at 60 Hz, and every timer fired at its exact due time
     // in between. While focus is lost (or the display layer is stopped) only timers run.
     void advance(double ms);
+    // From now on each frame whose picture changed is drawn on `renderer` (not owned), as the
+    // window draws it; nullptr (the default) draws none.
+    void drawFramesOn(Renderer* renderer);
+    // Called after every frame with its cost (nullptr: no longer).
+    void onFrame(std::function<void(const FrameCost&)> listener);
 
     // A touch that begins and ends at `point` (stage units) at once; returns the name of the
     // object the touch went to (empty when it hit nothing, or the object's type without a name).
@@ -68,6 +83,8 @@ private:
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<Application> app_;
     std::int64_t frames_ = 0;
+    Renderer* frameRenderer_ = nullptr;
+    std::function<void(const FrameCost&)> frameListener_;
 };
 
 }  // namespace engine

@@ -100,7 +100,9 @@ int SdlHost::run() {
     NativeStage& native = app_->nativeStage();
     while (!quit_ && !native.exitRequested()) {
         if (idle()) {
-            waitForEvents();
+            SDL_Event event;
+            if (waitForEvent(app_->timers().nextDueMs(), event)) handleEvent(event);
+            pollEvents();
             app_->tickAsleep();
             continue;
         }
@@ -108,25 +110,32 @@ int SdlHost::run() {
         pollEvents();
         app_->frame();
         drawFrame();
-        pace(frameStart);
+        restUntilChange(frameStart);
     }
     return native.exitRequested() ? native.exitStatus() : 0;
 }
 
 bool SdlHost::idle() const { return !app_->nativeStage().hasFocus() || !app_->isRunning(); }
 
-void SdlHost::waitForEvents() {
-    SDL_Event event;
-    std::optional<double> due = app_->timers().nextDueMs();
-    int got = 0;
-    if (!due) {
-        got = SDL_WaitEvent(&event);
-    } else {
-        double waitMs = std::ceil(*due - clock_.nowMs());
-        if (waitMs > 0) got = SDL_WaitEventTimeout(&event, static_cast<int>(std::min(waitMs, 6e5)));
+void SdlHost::restUntilChange(std::uint64_t frameStartTicks) {
+    std::optional<double> next = app_->nextChangeMs();
+    double frameMs = 1000.0 / refreshRate_;
+    if (next && *next < clock_.nowMs() + frameMs) {
+        pace(frameStartTicks);
+        return;
     }
+    // Nothing moves: no frame until a timer, a delayed animation step or input.
+    SDL_Event event;
+    bool got = waitForEvent(next, event);
+    app_->wake();
     if (got) handleEvent(event);
-    pollEvents();
+}
+
+bool SdlHost::waitForEvent(std::optional<double> untilMs, SDL_Event& event) {
+    if (!untilMs) return SDL_WaitEvent(&event) != 0;
+    double waitMs = std::ceil(*untilMs - clock_.nowMs());
+    if (waitMs <= 0) return false;
+    return SDL_WaitEventTimeout(&event, static_cast<int>(std::min(waitMs, 6e5))) != 0;
 }
 
 void SdlHost::pollEvents() {
@@ -145,6 +154,7 @@ void SdlHost::handleEvent(const SDL_Event& event) {
             goToBackground();
             break;
         case SDL_APP_DIDENTERFOREGROUND:
+            app_->redrawNeeded();
             app_->nativeStage().setFocus(true);
             break;
         case SDL_WINDOWEVENT:
@@ -153,6 +163,7 @@ void SdlHost::handleEvent(const SDL_Event& event) {
         case SDL_RENDER_DEVICE_RESET:
         case SDL_RENDER_TARGETS_RESET:
             renderer_->reloadTextures();
+            app_->redrawNeeded();
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -171,12 +182,20 @@ void SdlHost::handleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             resizeToOutput();
+            app_->redrawNeeded();
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED:
+            // The window system may have dropped what the window showed.
+            app_->redrawNeeded();
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             // Phones report their life cycle through the app events instead.
             if (!runsOnPhone()) goToBackground();
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
+            app_->redrawNeeded();
             if (!runsOnPhone()) app_->nativeStage().setFocus(true);
             break;
         default:
@@ -217,7 +236,7 @@ void SdlHost::resizeToOutput() {
 }
 
 void SdlHost::drawFrame() {
-    if (!app_->collect()) return;
+    if (!app_->collectChanges()) return;
     renderer_->draw(app_->batch(), app_->stage().color());
     SDL_RenderPresent(sdlRenderer_);
 }

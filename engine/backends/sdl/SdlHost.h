@@ -5,8 +5,10 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "engine/app/Application.h"
@@ -30,13 +32,17 @@ public:
 
     // Runs the main loop until the window closes or NativeStage::requestExit; returns the status.
     // While focus is lost (or the display layer is stopped) it draws nothing and sleeps until
-    // an event comes or a timer is due.
+    // an event comes or a timer is due. With focus it draws a frame only when the picture
+    // changes, and sleeps while nothing moves.
     int run();
 
 private:
     void openWindow(const char* title);
     bool idle() const;
-    void waitForEvents();
+    void restUntilChange(std::uint64_t frameStartTicks);
+    // Sleeps until an event comes or the clock reaches `untilMs` (for ever without it); true
+    // with the event that came.
+    bool waitForEvent(std::optional<double> untilMs, SDL_Event& event);
     void pollEvents();
     void handleEvent(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);
