@@ -1,7 +1,6 @@
 #include "engine/backends/headless/HeadlessHost.h"
 
 #include <SDL_image.h>
-
 #include <time.h>
 
 #include <algorithm>

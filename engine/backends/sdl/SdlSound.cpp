@@ -10,6 +10,7 @@
 #include <mutex>
 #include <utility>
 
+#include "engine/backends/sdl/MainLoopWake.h"
 #include "engine/runtime/Lifetime.h"
 #include "engine/runtime/OggInfo.h"
 
@@ -18,6 +19,9 @@ namespace engine {
 namespace {
 
 constexpr int kMixerChannels = 32;
+// SDL numbers the devices it opens from 2 (1 is its old single device) up to 16.
+constexpr SDL_AudioDeviceID kFirstDevice = 2;
+constexpr SDL_AudioDeviceID kLastDevice = 16;
 
 // The sounds that finished, as the audio thread reports them: mixer channel numbers, and one
 // entry per finished music. Each play gives exactly one report, whether it ends or is halted, so
@@ -35,14 +39,28 @@ Finished& finished() {
 
 void onChannelFinished(int channel) {
     auto& f = finished();
-    std::lock_guard lock(f.mutex);
-    f.cues.push_back(channel);
+    {
+        std::lock_guard lock(f.mutex);
+        f.cues.push_back(channel);
+    }
+    wakeMainLoop();
 }
 
 void onMusicFinished() {
     auto& f = finished();
-    std::lock_guard lock(f.mutex);
-    ++f.music;
+    {
+        std::lock_guard lock(f.mutex);
+        ++f.music;
+    }
+    wakeMainLoop();
+}
+
+// SDL_mixer does not say which device it opened: the one that plays right after opening.
+SDL_AudioDeviceID openedDevice() {
+    for (SDL_AudioDeviceID id = kFirstDevice; id <= kLastDevice; ++id) {
+        if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) return id;
+    }
+    return 0;
 }
 
 int mixerVolume(double volume) {
@@ -97,6 +115,8 @@ public:
         part_ = std::move(part);
     }
     void attachMusic() { inMixer_ = true; }
+    bool inMixer() const { return inMixer_; }
+    double lengthMs() const { return totalMs(); }
 
     // A silent channel ends when its time is up; one in the mixer when the mixer says so.
     bool timeIsUp() const { return !inMixer_ && nowMs() - startedAt_ >= totalMs(); }
@@ -189,24 +209,54 @@ bool SdlSound::openMixer() {
     driver_ = name ? name : "";
     Mix_ChannelFinished(onChannelFinished);
     Mix_HookMusicFinished(onMusicFinished);
+    device_ = openedDevice();
+    runDevice(false);
     return frequency_ > 0 && bytesPerFrame_ > 0;
+}
+
+void SdlSound::runDevice(bool run) {
+    if (!device_ || deviceOn_ == run) return;
+    SDL_PauseAudioDevice(device_, run ? 0 : 1);
+    deviceOn_ = run;
+}
+
+bool SdlSound::deviceRunning() const {
+    return device_ && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PLAYING;
+}
+
+bool SdlSound::decoded(const std::string& id) const {
+    auto found = sounds_.find(id);
+    return found != sounds_.end() && found->second.chunk;
+}
+
+bool SdlSound::decode(Entry& entry) {
+    if (entry.chunk) return true;
+    if (entry.undecodable) return false;
+    entry.chunk.reset(Mix_LoadWAV(entry.file.c_str()), Mix_FreeChunk);
+    if (!entry.chunk) {
+        std::fprintf(stderr, "sound: cannot decode %s: %s\n", entry.file.c_str(), Mix_GetError());
+        entry.undecodable = true;
+        return false;
+    }
+    entry.durationMs = 1000.0 * entry.chunk->alen / bytesPerFrame_ / frequency_;
+    return true;
 }
 
 bool SdlSound::add(const std::string& id, const std::string& file, SoundKind kind) {
     Entry entry{kind, file, nullptr, nullptr, OggInfo::durationMs(file).value_or(0)};
     bool usable = entry.durationMs > 0;
-    if (mixerOpen_ && kind == SoundKind::Cue) {
-        entry.chunk.reset(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
-        usable = entry.chunk != nullptr;
-        if (usable) entry.durationMs = 1000.0 * entry.chunk->alen / bytesPerFrame_ / frequency_;
-    } else if (mixerOpen_) {
+    // A cue is decoded on its first play: most cues of a session never play, and a decoded
+    // second of sound takes 172 KiB.
+    if (mixerOpen_ && kind == SoundKind::Music) {
         entry.music.reset(Mix_LoadMUS(file.c_str()), Mix_FreeMusic);
         usable = entry.music != nullptr;
     }
     if (!usable) {
-        std::fprintf(stderr, "sound: cannot use %s for \"%s\": %s\n", file.c_str(), id.c_str(),
-                     mixerOpen_ ? Mix_GetError() : "not an Ogg Vorbis file");
+        std::fprintf(
+            stderr, "sound: cannot use %s for \"%s\": %s\n", file.c_str(), id.c_str(),
+            mixerOpen_ && kind == SoundKind::Music ? Mix_GetError() : "not an Ogg Vorbis file");
         entry.durationMs = 0;
+        entry.undecodable = true;
     }
     sounds_[id] = std::move(entry);
     return usable;
@@ -219,20 +269,23 @@ double SdlSound::durationMs(const std::string& id) const {
 
 std::shared_ptr<SoundChannel> SdlSound::play(const std::string& id, double startMs, int repetitions,
                                              double volume) {
-    static const Entry none{SoundKind::Cue, "", nullptr, nullptr, 0};
+    Entry none{SoundKind::Cue, "", nullptr, nullptr, 0, true};
     auto found = sounds_.find(id);
     if (found == sounds_.end()) std::fprintf(stderr, "sound: no sound \"%s\"\n", id.c_str());
-    const Entry& entry = found == sounds_.end() ? none : found->second;
+    Entry& entry = found == sounds_.end() ? none : found->second;
+    if (mixerOpen_ && entry.kind == SoundKind::Cue) decode(entry);
     repetitions = std::max(repetitions, 1);
     startMs = std::clamp(startMs, 0.0, entry.durationMs);
     auto channel = entry.kind == SoundKind::Music ? startMusic(entry, startMs, repetitions, volume)
                                                   : startCue(entry, startMs, repetitions, volume);
+    // The mixer reports the ends of what it plays; a silent sound's end is only a time.
+    if (!channel->inMixer()) wakeMainLoopAfter(channel->lengthMs());
     active_.push_back(channel);
     return channel;
 }
 
-std::shared_ptr<SdlSound::Channel> SdlSound::startCue(const Entry& entry, double startMs,
-                                                      int repetitions, double volume) {
+std::shared_ptr<SdlSound::Channel> SdlSound::startCue(Entry& entry, double startMs, int repetitions,
+                                                      double volume) {
     double length = entry.durationMs - startMs;
     auto channel = std::make_shared<Channel>(life_.token(), SoundKind::Cue,
                                              Channel::Timing{startMs, length, length, repetitions});
@@ -252,6 +305,7 @@ std::shared_ptr<SdlSound::Channel> SdlSound::startCue(const Entry& entry, double
     }
     int mixerChannel = static_cast<int>(free - cueOccupants_.begin());
     Mix_Volume(mixerChannel, mixerVolume(volume));
+    runDevice(true);
     Mix_Chunk* chunk = part ? part.get() : entry.chunk.get();
     if (Mix_PlayChannel(mixerChannel, chunk, repetitions - 1) != mixerChannel) return channel;
     channel->attachCue(mixerChannel, entry.chunk, part);
@@ -269,6 +323,7 @@ std::shared_ptr<SdlSound::Channel> SdlSound::startMusic(const Entry& entry, doub
         Channel::Timing{startMs, entry.durationMs - startMs, entry.durationMs, repetitions});
     if (!mixerOpen_ || !entry.music) return channel;
     Mix_VolumeMusic(mixerVolume(volume));
+    runDevice(true);
     if (Mix_FadeInMusicPos(entry.music.get(), repetitions, 0, startMs / 1000.0) != 0) {
         std::fprintf(stderr, "sound: music plays silent: %s\n", Mix_GetError());
         return channel;
@@ -308,6 +363,10 @@ void SdlSound::update() {
         if (channel->endIfTimeIsUp()) ended.push_back(channel);
     }
     std::erase_if(active_, [](const auto& channel) { return !channel->playing(); });
+    bool mixing = !musicOccupants_.empty() ||
+                  std::any_of(cueOccupants_.begin(), cueOccupants_.end(),
+                              [](const auto& channel) { return channel != nullptr; });
+    if (!mixing) runDevice(false);
     // Callbacks may play or stop sounds: they run once the lists are settled.
     for (auto& channel : ended) channel->reportEnd();
 }

@@ -1,7 +1,9 @@
-// Sound through SDL_mixer: cues decoded into memory (Mix_Chunk), music streamed from its file
-// (Mix_Music). The mixer's audio thread only queues the ends of sounds; update() delivers them on
-// the main thread. Without an audio device the mixer runs on SDL's dummy driver, and if even that
-// fails every sound plays as silence of its real length: never a failure.
+// Sound through SDL_mixer: cues decoded into memory (Mix_Chunk) when first played, music streamed
+// from its file (Mix_Music). The mixer's audio thread only queues the ends of sounds and wakes the
+// main loop; update() delivers them on the main thread. The audio device is paused while nothing
+// plays, so the sound server has nothing to mix. Without an audio device the mixer runs on SDL's
+// dummy driver, and if even that fails every sound plays as silence of its real length: never a
+// failure.
 #pragma once
 
 #include <deque>
@@ -37,6 +39,10 @@ public:
     const std::string& driver() const { return driver_; }
     // Length of one play of a registered sound, 0 when unknown.
     double durationMs(const std::string& id) const;
+    // Whether the audio device is running (it is paused while no sound plays).
+    bool deviceRunning() const;
+    // Whether a registered cue has been decoded (it is on its first play).
+    bool decoded(const std::string& id) const;
 
 private:
     class Channel;
@@ -46,16 +52,21 @@ private:
         std::shared_ptr<Mix_Chunk> chunk;
         std::shared_ptr<Mix_Music> music;
         double durationMs = 0;
+        bool undecodable = false;
     };
 
     bool openMixer();
     bool openWithDriver(const char* driver);
-    std::shared_ptr<Channel> startCue(const Entry& entry, double startMs, int repetitions,
-                                      double volume);
+    // Decodes a cue on its first play; false when it cannot be decoded.
+    bool decode(Entry& entry);
+    void runDevice(bool run);
+    std::shared_ptr<Channel> startCue(Entry& entry, double startMs, int repetitions, double volume);
     std::shared_ptr<Channel> startMusic(const Entry& entry, double startMs, int repetitions,
                                         double volume);
 
     bool mixerOpen_ = false;
+    unsigned device_ = 0;
+    bool deviceOn_ = true;
     std::string driver_;
     int frequency_ = 0;
     int bytesPerFrame_ = 0;

@@ -94,6 +94,30 @@ TEST_F(SdlSoundTest, MusicStreamsRepeatsAndIsReplacedByNewMusic) {
     EXPECT_EQ(gameEnds, 1);
 }
 
+TEST_F(SdlSoundTest, TheDeviceRunsOnlyWhileASoundPlaysAndCuesDecodeOnFirstPlay) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlSound sound;
+    sound.add("Click", TestOgg::make(folder.path(), "click", 80), SoundKind::Cue);
+    sound.add("MenuLoop", TestOgg::make(folder.path(), "menu", 100), SoundKind::Music);
+    EXPECT_FALSE(sound.deviceRunning());
+    EXPECT_FALSE(sound.decoded("Click"));
+    EXPECT_NEAR(sound.durationMs("Click"), 80, 1);
+
+    int ends = 0;
+    sound.play("Click")->onEnd([&] { ++ends; });
+    EXPECT_TRUE(sound.decoded("Click"));
+    EXPECT_TRUE(sound.deviceRunning());
+    ASSERT_TRUE(runFramesUntil(sound, [&] { return ends == 1; }));
+    EXPECT_FALSE(sound.deviceRunning());
+
+    auto music = sound.play("MenuLoop", 0, 100);
+    sound.update();
+    EXPECT_TRUE(sound.deviceRunning());
+    music->stop();
+    sound.update();
+    EXPECT_FALSE(sound.deviceRunning());
+}
+
 TEST_F(SdlSoundTest, NoUsableDeviceOrFileMeansSilenceNotFailure) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     SdlSound sound;
