@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,9 +42,19 @@ private:
 // Made by the backend; the engine and the game only hold the pages it hands out.
 class TextureFactory {
 public:
+    // Paints a page's picture again.
+    using Painter = std::function<Bitmap()>;
+
     virtual ~TextureFactory() = default;
     // Uploads a bitmap. Keeps a copy where the backend must re-upload after a lost GPU context.
     virtual std::shared_ptr<TexturePage> createPage(const Bitmap& bitmap, bool smooth = true) = 0;
+    // Uploads a bitmap and keeps no copy: where the backend must re-upload after a lost GPU
+    // context, it uploads what `repaint` paints then.
+    virtual std::shared_ptr<TexturePage> createPaintedPage(const Bitmap& bitmap, Painter repaint,
+                                                           bool smooth = true) {
+        (void)repaint;
+        return createPage(bitmap, smooth);
+    }
     // Loads a PNG file; nullptr (and a logged reason) when it cannot be read.
     virtual std::shared_ptr<TexturePage> loadPage(const std::string& pngPath,
                                                   bool smooth = true) = 0;

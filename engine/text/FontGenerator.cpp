@@ -97,29 +97,47 @@ FT_Pos emboldenStrength(FT_Face face, const FontGenerationOptions& options) {
     return static_cast<FT_Pos>(options.size * 64 / 24);
 }
 
-}  // namespace
+struct RenderedFont {
+    GlyphAtlas atlas;
+    float pixels = 0;
+    float ascender = 0;
+    float lineHeight = 0;
+};
 
-std::shared_ptr<BitmapFont> FontGenerator::generate(const FontGenerationOptions& options,
-                                                    TextureFactory& textures) {
+RenderedFont render(const FontGenerationOptions& options) {
     Face face(options.fontPath);
     auto pixels = static_cast<FT_UInt>(std::max(1.0f, std::round(options.size)));
     if (FT_Set_Pixel_Sizes(face.get(), 0, pixels) != 0) {
         throw FontError(options.fontPath + ": cannot be drawn at size " + std::to_string(pixels));
     }
     FT_Pos embolden = emboldenStrength(face.get(), options);
-    GlyphAtlas atlas;
+    RenderedFont rendered;
     for (char32_t c : uniqueCharacters(options.characters)) {
-        GlyphAtlas::Entry& entry = atlas.newEntry();
+        GlyphAtlas::Entry& entry = rendered.atlas.newEntry();
         if (!renderGlyph(face.get(), c, embolden, options.horizontalMargin, entry)) {
-            atlas.dropLastEntry();
+            rendered.atlas.dropLastEntry();
         }
     }
     const FT_Size_Metrics& metrics = face->size->metrics;
-    float ascender = std::round(metrics.ascender / 64.0f);
-    float lineHeight = std::round(metrics.height / 64.0f);
-    auto font = std::make_shared<BitmapFont>(options.name, static_cast<float>(pixels), lineHeight,
-                                             ascender);
-    atlas.build(*font, textures, ascender);
+    rendered.pixels = static_cast<float>(pixels);
+    rendered.ascender = std::round(metrics.ascender / 64.0f);
+    rendered.lineHeight = std::round(metrics.height / 64.0f);
+    return rendered;
+}
+
+}  // namespace
+
+std::shared_ptr<BitmapFont> FontGenerator::generate(const FontGenerationOptions& options,
+                                                    TextureFactory& textures) {
+    RenderedFont rendered = render(options);
+    auto font = std::make_shared<BitmapFont>(options.name, rendered.pixels, rendered.lineHeight,
+                                             rendered.ascender);
+    // The same glyphs packed the same way: the page comes out as it was.
+    auto repaint = [options] {
+        RenderedFont again = render(options);
+        return again.atlas.draw(again.atlas.pack());
+    };
+    rendered.atlas.build(*font, textures, rendered.ascender, repaint);
     FontRegistry::add(font);
     return font;
 }

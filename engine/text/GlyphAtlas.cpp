@@ -68,9 +68,11 @@ Bitmap GlyphAtlas::draw(const PixelRect& size) const {
     return bitmap;
 }
 
-void GlyphAtlas::build(BitmapFont& font, TextureFactory& textures, float baseline) {
+void GlyphAtlas::build(BitmapFont& font, TextureFactory& textures, float baseline,
+                       TextureFactory::Painter repaint) {
     PixelRect size = pack();
-    std::shared_ptr<TexturePage> texture = textures.createPage(draw(size), true);
+    std::shared_ptr<TexturePage> texture =
+        textures.createPaintedPage(draw(size), std::move(repaint), true);
     if (!texture)
         throw FontError("the glyph page of font \"" + font.name() + "\" cannot be uploaded");
     font.addPage(std::move(texture));

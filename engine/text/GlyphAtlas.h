@@ -34,8 +34,10 @@ public:
     // The page as a bitmap; pack() must have run.
     Bitmap draw(const PixelRect& size) const;
     // Packs, draws, uploads the page and adds it and one glyph per entry to `font`, whose lines
-    // have their baseline `baseline` pixels below their top.
-    void build(BitmapFont& font, TextureFactory& textures, float baseline);
+    // have their baseline `baseline` pixels below their top. No copy of the page is kept:
+    // `repaint` paints it again if the GPU loses it.
+    void build(BitmapFont& font, TextureFactory& textures, float baseline,
+               TextureFactory::Painter repaint);
 
 private:
     std::vector<Entry> entries_;

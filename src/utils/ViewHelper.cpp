@@ -90,17 +90,20 @@ const engine::Texture* ViewHelper::getFlatBitmap(std::uint32_t color, int w, int
     color &= 0xFFFFFF;
     auto& slot = made[{color, w, h}];
     if (slot) return slot.get();
-    engine::Bitmap bitmap(w, h);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            std::uint8_t* p = bitmap.pixel(x, y);
-            p[0] = static_cast<std::uint8_t>(color >> 16);
-            p[1] = static_cast<std::uint8_t>(color >> 8);
-            p[2] = static_cast<std::uint8_t>(color);
-            p[3] = 0xFF;
+    auto paint = [color, w, h] {
+        engine::Bitmap bitmap(w, h);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                std::uint8_t* p = bitmap.pixel(x, y);
+                p[0] = static_cast<std::uint8_t>(color >> 16);
+                p[1] = static_cast<std::uint8_t>(color >> 8);
+                p[2] = static_cast<std::uint8_t>(color);
+                p[3] = 0xFF;
+            }
         }
-    }
-    auto page = factory->createPage(bitmap, false);
+        return bitmap;
+    };
+    auto page = factory->createPaintedPage(paint(), paint, false);
     if (!page) return nullptr;
     slot = std::make_unique<engine::Texture>(std::move(page), engine::PixelRect{0, 0, w, h});
     return slot.get();

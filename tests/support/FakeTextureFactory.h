@@ -31,6 +31,13 @@ public:
         return page;
     }
 
+    std::shared_ptr<engine::TexturePage> createPaintedPage(const engine::Bitmap& bitmap,
+                                                           Painter repaint,
+                                                           bool smooth = true) override {
+        repaints.push_back(std::move(repaint));
+        return createPage(bitmap, smooth);
+    }
+
     // Reads only the PNG header: the page's size is all a font needs.
     std::shared_ptr<engine::TexturePage> loadPage(const std::string& path,
                                                   bool smooth = true) override {
@@ -49,5 +56,7 @@ public:
     }
 
     std::vector<std::shared_ptr<FakeTexturePage>> created;
+    // What each painted page would be painted again with after a lost GPU.
+    std::vector<Painter> repaints;
     std::vector<std::string> loaded;
 };

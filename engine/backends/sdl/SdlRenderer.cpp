@@ -73,6 +73,15 @@ std::shared_ptr<TexturePage> SdlRenderer::createPage(const Bitmap& bitmap, bool 
     return page;
 }
 
+std::shared_ptr<TexturePage> SdlRenderer::createPaintedPage(const Bitmap& bitmap, Painter repaint,
+                                                            bool smooth) {
+    auto page =
+        std::make_shared<SdlTexturePage>(std::move(repaint), bitmap.width, bitmap.height, smooth);
+    page->upload(renderer_, bitmap.rgba.data(), bitmap.width * 4);
+    remember(page);
+    return page;
+}
+
 std::shared_ptr<TexturePage> SdlRenderer::loadPage(const std::string& pngPath, bool smooth) {
     return loadPages({pngPath}, smooth).front();
 }

@@ -29,6 +29,8 @@ public:
     // Clears to `clearColor` (0xRRGGBB) and draws the batch; the caller presents.
     void draw(const RenderBatch& batch, std::uint32_t clearColor) override;
     std::shared_ptr<TexturePage> createPage(const Bitmap& bitmap, bool smooth = true) override;
+    std::shared_ptr<TexturePage> createPaintedPage(const Bitmap& bitmap, Painter repaint,
+                                                   bool smooth = true) override;
     std::shared_ptr<TexturePage> loadPage(const std::string& pngPath, bool smooth = true) override;
     std::vector<std::shared_ptr<TexturePage>> loadPages(const std::vector<std::string>& pngPaths,
                                                         bool smooth = true) override;

@@ -1,6 +1,7 @@
 #include "engine/backends/sdl/SdlTexturePage.h"
 
 #include <cstdio>
+#include <exception>
 #include <utility>
 
 #include "engine/backends/sdl/SdlRenderer.h"
@@ -12,6 +13,9 @@ SdlTexturePage::SdlTexturePage(Bitmap pixels, bool smooth)
 
 SdlTexturePage::SdlTexturePage(std::string sourcePath, int width, int height, bool smooth)
     : TexturePage(width, height, smooth), sourcePath_(std::move(sourcePath)) {}
+
+SdlTexturePage::SdlTexturePage(std::function<Bitmap()> repaint, int width, int height, bool smooth)
+    : TexturePage(width, height, smooth), repaint_(std::move(repaint)) {}
 
 SdlTexturePage::~SdlTexturePage() { release(); }
 
@@ -40,6 +44,18 @@ bool SdlTexturePage::upload(SDL_Renderer* renderer, const void* pixels, int pitc
 bool SdlTexturePage::reupload(SDL_Renderer* renderer) {
     // The old texture belongs to the lost context: never draw with it again.
     release();
+    if (repaint_) {
+        Bitmap painted;
+        try {
+            painted = repaint_();
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "cannot paint a %dx%d page again: %s\n", width(), height(),
+                         error.what());
+            return false;
+        }
+        if (painted.width != width() || painted.height != height()) return false;
+        return upload(renderer, painted.rgba.data(), painted.width * 4);
+    }
     if (sourcePath_.empty()) return upload(renderer, pixels_.rgba.data(), pixels_.width * 4);
     SDL_Surface* decoded = decodePng(sourcePath_);
     if (!decoded) return false;

@@ -1,10 +1,11 @@
-// A texture page on an SDL_Renderer. A page made from a file remembers the file and a page made
-// from a bitmap keeps its pixels, so that the renderer can upload it again after the GPU has
-// lost its textures.
+// A texture page on an SDL_Renderer. A page made from a file remembers the file, one painted by
+// a function remembers the function, and one made from a bitmap alone keeps its pixels, so that
+// the renderer can upload it again after the GPU has lost its textures.
 #pragma once
 
 #include <SDL.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/render/Bitmap.h"
@@ -18,6 +19,8 @@ public:
     SdlTexturePage(Bitmap pixels, bool smooth);
     // A page of `width` by `height` read from `sourcePath`, which it reads again when it must.
     SdlTexturePage(std::string sourcePath, int width, int height, bool smooth);
+    // A page of `width` by `height` that `repaint` paints again when it must.
+    SdlTexturePage(std::function<Bitmap()> repaint, int width, int height, bool smooth);
     ~SdlTexturePage() override;
 
     // Creates the GPU texture on `renderer` from RGBA rows `pitch` bytes apart; false, with a
@@ -32,6 +35,7 @@ public:
 private:
     Bitmap pixels_;
     std::string sourcePath_;
+    std::function<Bitmap()> repaint_;
     SDL_Texture* texture_ = nullptr;
 };
 

@@ -139,6 +139,25 @@ TEST(TexturePages, ReloadRecreatesMadeAndLoadedPages) {
     EXPECT_EQ(dynamic_cast<SdlTexturePage*>(loaded.get())->texture(), nullptr);
 }
 
+TEST_F(ShotFixture, APaintedPageIsPaintedAgainAfterTheGpuLostIt) {
+    Bitmap first(8, 8);
+    int paints = 0;
+    // The first picture is kept nowhere: after the loss the page shows what the painter paints.
+    auto repaint = [&paints] {
+        ++paints;
+        Bitmap green(8, 8);
+        for (int i = 0; i < 64; ++i) green.rgba[i * 4 + 1] = green.rgba[i * 4 + 3] = 255;
+        return green;
+    };
+    auto painted = host.renderer().createPaintedPage(first, repaint, false);
+    Texture texture(painted, {0, 0, 8, 8}, 0.08f);
+    host.stage().addChild(std::make_unique<Image>(&texture));
+    EXPECT_EQ(paints, 0);
+    host.renderer().reloadTextures();
+    EXPECT_EQ(paints, 1);
+    expectNear(pixel(50, 50), {0, 255, 0, 255});
+}
+
 TEST(TexturePages, MissingPngIsReportedNotFatal) {
     HeadlessHost host(10, 10);
     EXPECT_EQ(host.renderer().loadPage("/nonexistent/picture.png"), nullptr);

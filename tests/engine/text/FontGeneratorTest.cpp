@@ -106,6 +106,15 @@ TEST_F(FontGeneratorTest, GlyphPicturesNeitherOverlapNorLeaveInkOutside) {
     }
 }
 
+TEST_F(FontGeneratorTest, APageLostWithTheGpuIsPaintedAgainTheSame) {
+    make("OpenSans-Bold.ttf", 60, -3, true, true);
+    ASSERT_EQ(textures.repaints.size(), 1u);
+    engine::Bitmap again = textures.repaints.back()();
+    EXPECT_EQ(again.width, atlas().width);
+    EXPECT_EQ(again.height, atlas().height);
+    EXPECT_TRUE(again.rgba == atlas().rgba);
+}
+
 TEST_F(FontGeneratorTest, TheHorizontalMarginChangesEveryAdvanceByItself) {
     auto tight = make("OpenSans-Regular.ttf", 100, -3);
     auto loose = make("OpenSans-Semibold.ttf", 100, 0);
