@@ -57,8 +57,8 @@ const engine::Texture* texture(const std::string& name) {
 }
 
 std::unique_ptr<engine::Label> whiteBold(const std::string& text, float size) {
-    auto label = ViewHelper::getPreFormattedLabel(App::myriadProBold, size * fontScale(), {},
-                                                  kWhite);
+    auto label =
+        ViewHelper::getPreFormattedLabel(App::myriadProBold, size * fontScale(), {}, kWhite);
     label->setText(text);
     return label;
 }
@@ -86,10 +86,10 @@ double BaseBonusGame::timeForLevel(int level) {
 }
 
 bool BaseBonusGame::dropsOn(const engine::Rect& piece, const engine::Rect& target) {
-    const float overlapWidth = std::min(piece.x + piece.width, target.x + target.width) -
-                               std::max(piece.x, target.x);
-    const float overlapHeight = std::min(piece.y + piece.height, target.y + target.height) -
-                                std::max(piece.y, target.y);
+    const float overlapWidth =
+        std::min(piece.x + piece.width, target.x + target.width) - std::max(piece.x, target.x);
+    const float overlapHeight =
+        std::min(piece.y + piece.height, target.y + target.height) - std::max(piece.y, target.y);
     return overlapWidth > 0.5f * target.width && overlapHeight > 0.5f * target.height;
 }
 
@@ -204,8 +204,10 @@ void BaseBonusGame::addPowerUps() {
     _battery = addPowerUp("battery-vertical.png", "battery", 0, y);
     _battery->setX(_timerBarBounds.x + _timerBarBounds.width - _battery->width());
     refreshPowerUpLabels();
-    _bulbTap = _bulb->addEventListener(engine::kEventTriggered, [this](engine::Event&) { onBulb(); });
-    _hintTap = _hint->addEventListener(engine::kEventTriggered, [this](engine::Event&) { onHint(); });
+    _bulbTap =
+        _bulb->addEventListener(engine::kEventTriggered, [this](engine::Event&) { onBulb(); });
+    _hintTap =
+        _hint->addEventListener(engine::kEventTriggered, [this](engine::Event&) { onHint(); });
     _hourGlassTap = _hourGlass->addEventListener(engine::kEventTriggered,
                                                  [this](engine::Event&) { onHourGlass(); });
 }
@@ -319,8 +321,7 @@ void BaseBonusGame::showRewardPanel() {
     CustomTools::setGameScoreCounter(_rewardCount);
     _counted = _rewardCount->addEventListener(AppEvent::COMPLETE,
                                               [this](engine::Event&) { rewardCounted(); });
-    _rewardCount->startSequence(
-        static_cast<std::int32_t>(UserDataModel::getInstance().getCoins()));
+    _rewardCount->startSequence(static_cast<std::int32_t>(UserDataModel::getInstance().getCoins()));
 }
 
 void BaseBonusGame::rewardCounted() {
@@ -344,14 +345,12 @@ void BaseBonusGame::onBack() {
     SoundManager::getInstance().playSoundOnceById("BackButton");
     auto yes = ViewHelper::getIconButton("yes.png", stageWidth(), kAlertButtonFactor);
     yes->setName("yes");
-    _yesTap = yes->addEventListener(engine::kEventTriggered, [this](engine::Event&) {
-        quitConfirmed();
-    });
+    _yesTap =
+        yes->addEventListener(engine::kEventTriggered, [this](engine::Event&) { quitConfirmed(); });
     auto no = ViewHelper::getIconButton("no.png", stageWidth(), kAlertButtonFactor);
     no->setName("no");
-    _noTap = no->addEventListener(engine::kEventTriggered, [this](engine::Event&) {
-        quitDeclined();
-    });
+    _noTap =
+        no->addEventListener(engine::kEventTriggered, [this](engine::Event&) { quitDeclined(); });
     std::vector<std::unique_ptr<engine::Button>> buttons;
     buttons.push_back(std::move(yes));
     buttons.push_back(std::move(no));

@@ -30,7 +30,8 @@ constexpr float kShadowAlpha = 0.3f;
 float fontScale() { return static_cast<float>(AssetLoader::getInstance().fontScaleFactor()); }
 
 std::unique_ptr<engine::Image> circle(const std::string& name, const engine::Rect& cell) {
-    auto image = std::make_unique<engine::Image>(AssetLoader::getInstance().assets().getTexture(name));
+    auto image =
+        std::make_unique<engine::Image>(AssetLoader::getInstance().assets().getTexture(name));
     const engine::Rect size = image->getBounds(image.get());
     if (size.width > 0 && size.height > 0) {
         image->setScale(BonusPiecePuzzle::scaleForCell(cell, size));
@@ -98,7 +99,7 @@ void BonusNumberOrder::layOut() {
 }
 
 std::unique_ptr<engine::DisplayObject> BonusNumberOrder::numberedCircle(int number,
-                                                                         const engine::Rect& cell) {
+                                                                        const engine::Rect& cell) {
     auto piece = std::make_unique<engine::Sprite>();
     engine::Image* picture = piece->addChild(circle("shape-circle.png", cell));
     picture->setAlpha(kPieceAlpha);
@@ -119,8 +120,8 @@ std::unique_ptr<engine::DisplayObject> BonusNumberOrder::numberedCircle(int numb
 }
 
 void BonusNumberOrder::addOrderLabel(const engine::Rect& grid) {
-    auto label = ViewHelper::getPreFormattedLabel(App::myriadProBold, kOrderSize * fontScale(),
-                                                  {}, kWhite, "center");
+    auto label = ViewHelper::getPreFormattedLabel(App::myriadProBold, kOrderSize * fontScale(), {},
+                                                  kWhite, "center");
     label->setText(_order);
     label->setName("orderLabel");
     label->setTouchable(false);

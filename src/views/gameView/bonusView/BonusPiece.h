@@ -17,7 +17,8 @@ class TouchEvent;
 class BonusPiece : public engine::Sprite {
 public:
     // `content` is centred on the piece's position; `outline` is a sibling in the same board.
-    BonusPiece(std::unique_ptr<engine::DisplayObject> content, const engine::DisplayObject* outline);
+    BonusPiece(std::unique_ptr<engine::DisplayObject> content,
+               const engine::DisplayObject* outline);
     ~BonusPiece() override;
 
     // Runs when a drag of this piece ends; not for a cancelled touch, which sends it home.

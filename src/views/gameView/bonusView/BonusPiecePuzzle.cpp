@@ -31,7 +31,8 @@ float BonusPiecePuzzle::scaleForCell(const engine::Rect& cell, const engine::Rec
     return std::min(byWidth, byHeight);
 }
 
-engine::DisplayObject* BonusPiecePuzzle::addOutline(std::unique_ptr<engine::DisplayObject> outline) {
+engine::DisplayObject* BonusPiecePuzzle::addOutline(
+    std::unique_ptr<engine::DisplayObject> outline) {
     outline->setName("outline_" + std::to_string(_outlines.size()));
     outline->setTouchable(false);
     engine::DisplayObject* added = _board->addChild(std::move(outline));

@@ -43,7 +43,6 @@ public:
     static float scaleForCell(const engine::Rect& cell, const engine::Rect& size);
 
 protected:
-
     // The puzzle's layout on a new, empty board: it adds outlines first, then pieces.
     virtual void layOut() = 0;
     // The `bonusName` of the analytics event.

@@ -15,7 +15,8 @@ constexpr float kGridHeight = 0.3f;  // of the stage height
 // A tinted picture scaled to fill `cell` and centred on the cell's middle.
 std::unique_ptr<engine::Image> pictureInCell(const std::string& name, std::uint32_t tint,
                                              const engine::Rect& cell) {
-    auto image = std::make_unique<engine::Image>(AssetLoader::getInstance().assets().getTexture(name));
+    auto image =
+        std::make_unique<engine::Image>(AssetLoader::getInstance().assets().getTexture(name));
     image->setColor(tint);
     const engine::Rect size = image->getBounds(image.get());
     if (size.width > 0 && size.height > 0) {

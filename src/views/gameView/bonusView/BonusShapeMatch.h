@@ -13,8 +13,8 @@ class BonusShapeMatch : public BonusPiecePuzzle {
 public:
     static constexpr std::uint32_t COLOR = 0x855FA8;
     static constexpr const char* BONUS_NAME = "shape matching";
-    static constexpr std::array<const char*, 6> SHAPES = {"square", "pentagon", "star",
-                                                          "diamond", "circle", "triangle"};
+    static constexpr std::array<const char*, 6> SHAPES = {"square",  "pentagon", "star",
+                                                          "diamond", "circle",   "triangle"};
     static constexpr std::array<std::uint32_t, 6> TINTS = {0xFAD424, 0x00FFFF, 0xFFCCFF,
                                                            0xFF6600, 0xFFFFFF, 0x99FF99};
     static constexpr int PIECE_COUNT = 4;

@@ -127,8 +127,8 @@ TEST(BonusQuit, NoGivesANewPuzzleWithAFullTimer) {
     BonusStageScene scene;
     scene.play(Puzzle::ShapeMatch);
     int launches = 0;
-    engine::Handle launched = scene.stage()->addEventListener(
-        AppViewEvents::GAME_VIEW_LAUNCHED, [&](engine::Event&) { ++launches; });
+    engine::Handle launched = scene.stage()->addEventListener(AppViewEvents::GAME_VIEW_LAUNCHED,
+                                                              [&](engine::Event&) { ++launches; });
     scene.advance(6000);
     EXPECT_LT(scene.stage()->timerBar()->fill(), 0.5f);
     ASSERT_TRUE(scene.tap("bonusBack"));
@@ -206,9 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Shares, BonusTimerColour,
 TEST(BonusWrongMove, GreysTheBackgroundFor500MsFromTheLastOne) {
     BonusStageScene scene;
     scene.play(Puzzle::ShapeMatch);
-    const auto background = [&] {
-        return scene.stage()->getChildByName("bonusBackground");
-    };
+    const auto background = [&] { return scene.stage()->getChildByName("bonusBackground"); };
     auto colour = [&] { return static_cast<engine::Quad*>(background())->color(); };
     const engine::Point nowhere{30, 150};
     scene.dragPiece(0, nowhere);
@@ -227,8 +225,8 @@ TEST(BonusResume, StartsANewPuzzleOnlyWhileOneIsTimed) {
     BonusStageScene scene;
     scene.play(Puzzle::NumberOrder);
     int launches = 0;
-    engine::Handle launched = scene.stage()->addEventListener(
-        AppViewEvents::GAME_VIEW_LAUNCHED, [&](engine::Event&) { ++launches; });
+    engine::Handle launched = scene.stage()->addEventListener(AppViewEvents::GAME_VIEW_LAUNCHED,
+                                                              [&](engine::Event&) { ++launches; });
     scene.advance(4000);
     CustomTools::pauseAllTimeout();
     CustomTools::pauseAllTweenObj();

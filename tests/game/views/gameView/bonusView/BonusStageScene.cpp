@@ -3,17 +3,11 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "engine/runtime/Services.h"
-#include "engine/text/FontGenerator.h"
-#include "engine/text/TextField.h"
 #include "engine/ui/PopUpManager.h"
 #include "events/AppViewEvents.h"
 #include "models/UserDataModel.h"
-#include "utils/AssetLoader.h"
-#include "utils/SoundManager.h"
-#include "views/App.h"
 #include "views/gameView/bonusView/BaseBonusGame.h"
 #include "views/gameView/bonusView/BonusGames.h"
 #include "views/gameView/bonusView/BonusPiece.h"
@@ -31,31 +25,6 @@ void collect(engine::DisplayObject& object, const std::string& name,
     }
 }
 
-// The game's four fonts from the packaged files, as the root view makes them at start.
-void makeGameFonts() {
-    const struct {
-        std::string& handle;
-        const char* name;
-        const char* file;
-        float size;
-        bool bold;
-    } fonts[] = {{App::myriadPro, "myriadPro", "OpenSans-Regular.ttf", 100, false},
-                 {App::myriadProSemi, "myriadProSemi", "OpenSans-Semibold.ttf", 100, true},
-                 {App::myriadProBold, "myriadProBold", "OpenSans-Bold.ttf", 100, true},
-                 {App::robotoBold, "robotoBold", "Roboto-Bold.ttf", 80, true}};
-    for (const auto& font : fonts) {
-        font.handle = font.name;
-        engine::FontGenerationOptions options;
-        options.name = font.name;
-        options.fontPath = std::string(MATHSAPP_ASSET_DIR) + "/fonts/" + font.file;
-        options.size = font.size;
-        options.characters = App::FONT_CHARACTERS;
-        options.horizontalMargin = App::FONT_MARGIN;
-        options.bold = font.bold;
-        engine::FontGenerator::generate(options, *engine::services().textures);
-    }
-}
-
 engine::Point centreOf(const engine::Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
 
 }  // namespace
@@ -70,40 +39,22 @@ double ScriptedRandom::next() {
 void ScriptedRandom::queuePick(int value, int size) { _queued.push_back((value + 0.5) / size); }
 
 BonusStageScene::BonusStageScene() {
-    engine::Services& s = engine::services();
-    s.sound = &sound;
-    s.store = &store;
-    s.analytics = &analytics;
-    s.device = &device;
-    s.random = &random;
-    makeGameFonts();
-    AssetLoader& loader = AssetLoader::getInstance();
-    bool loaded = false;
-    engine::Handle complete =
-        loader.addEventListener("complete", [&](engine::Event&) { loaded = true; });
-    loader.loadAssets();
-    for (int frame = 0; frame < 600 && !loaded; ++frame) host.advance(1000.0 / 60);
-    container = host.stage().addChild(std::make_unique<BonusGames>());
-    _bonusEnd = container->addEventListener(AppViewEvents::BONUS_GAME_VIEW_END,
-                                            [this](engine::Event& e) { _ends.push_back(e.type()); });
+    engine::services().random = &random;
+    container = scene.stage().addChild(std::make_unique<BonusGames>());
+    _bonusEnd =
+        container->addEventListener(AppViewEvents::BONUS_GAME_VIEW_END,
+                                    [this](engine::Event& e) { _ends.push_back(e.type()); });
     _gameEnd = container->addEventListener(AppViewEvents::GAME_VIEW_END, [this](engine::Event& e) {
         _ends.push_back(e.type() + (e.data().has_value() ? " with data" : ""));
     });
-    takeSounds();
 }
 
 BonusStageScene::~BonusStageScene() {
-    // What is on the stage may still hold sounds: it goes while the sound service lives.
+    // The stage goes while the scene's services live.
     engine::PopUpManager::removeAllPopUps();
-    host.stage().removeChildren();
+    scene.stage().removeChildren();
     engine::disposePending();
-    SoundManager::getInstance().stopCounterSound();
-    engine::Services& s = engine::services();
-    s.sound = nullptr;
-    s.store = nullptr;
-    s.analytics = nullptr;
-    s.device = nullptr;
-    s.random = nullptr;
+    engine::services().random = nullptr;
 }
 
 void BonusStageScene::play(Puzzle puzzle, int level) {
@@ -139,39 +90,18 @@ engine::Point BonusStageScene::outlineCentre(int index) {
 
 engine::Rect BonusStageScene::boundsOf(const std::string& name) {
     std::vector<engine::DisplayObject*> found;
-    collect(host.stage(), name, found);
+    collect(scene.stage(), name, found);
     if (found.empty()) throw std::logic_error("nothing is named " + name);
-    return found.front()->getBounds(&host.stage());
+    return found.front()->getBounds(&scene.stage());
 }
 
 void BonusStageScene::dragPiece(int index, engine::Point to) {
-    host.drag(centreOf(piece(index).getBounds(&host.stage())), to, 200);
+    scene.host.drag(centreOf(piece(index).getBounds(&scene.stage())), to, 200);
 }
 
 void BonusStageScene::placePiece(int index) {
     dragPiece(index, outlineCentre(index));
     advance(BonusPiecePuzzle::DROP_SLIDE_SECONDS * 1000 + 50);
-}
-
-std::string BonusStageScene::textOf(const std::string& name) {
-    std::vector<engine::DisplayObject*> found;
-    collect(host.stage(), name, found);
-    for (engine::DisplayObject* object : found) {
-        if (auto* field = dynamic_cast<engine::TextField*>(object)) return field->text();
-    }
-    return {};
-}
-
-int BonusStageScene::countNamed(const std::string& name) {
-    std::vector<engine::DisplayObject*> found;
-    collect(host.stage(), name, found);
-    return static_cast<int>(found.size());
-}
-
-std::vector<std::string> BonusStageScene::takeSounds() {
-    std::vector<std::string> ids;
-    for (const auto& play : sound.takePlays()) ids.push_back(play.id);
-    return ids;
 }
 
 std::vector<std::string> BonusStageScene::takeEnds() { return std::exchange(_ends, {}); }
@@ -186,5 +116,5 @@ void BonusStageScene::shot(const std::string& file) {
     const std::filesystem::path folder =
         std::filesystem::path(MATHSAPP_TEST_BINARY_DIR) / "screenshots";
     std::filesystem::create_directories(folder);
-    if (!host.shot((folder / file).string())) throw std::runtime_error("no shot of " + file);
+    if (!scene.host.shot((folder / file).string())) throw std::runtime_error("no shot of " + file);
 }

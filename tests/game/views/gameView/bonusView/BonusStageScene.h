@@ -1,6 +1,6 @@
-// A bonus container on the headless stage (360 by 640 units) with the game's fonts and pictures,
-// virtual time, recorded sound and analytics, a player document in memory on its first run
-// (1500 coins, three of each power-up), and a random source whose next draws a test can choose.
+// A bonus container on the game's test scene (360 by 640 units, virtual time, fonts, pictures,
+// recorded sound and analytics, a player document in memory on its first run: 1500 coins, three
+// of each power-up), with a random source whose next draws a test can choose.
 #pragma once
 
 #include <deque>
@@ -8,13 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/backends/headless/HeadlessHost.h"
-#include "engine/runtime/FixedDevice.h"
-#include "engine/runtime/MemoryLocalStore.h"
-#include "engine/runtime/RecordingAnalytics.h"
-#include "engine/runtime/RecordingSound.h"
-#include "engine/runtime/SeededRandom.h"
+#include "GameScene.h"
 #include "engine/runtime/Handle.h"
+#include "engine/runtime/SeededRandom.h"
 
 class BonusGames;
 class BaseBonusGame;
@@ -43,10 +39,10 @@ public:
 
     // Plays a stage of `puzzle` at `level` and lets its first puzzle start.
     void play(Puzzle puzzle, int level = 1);
-    void advance(double ms) { host.advance(ms); }
+    void advance(double ms) { scene.advance(ms); }
     // Moves time on in 10 ms steps until `done` holds (at most 20 s); returns the time it took.
     double advanceUntil(const std::function<bool()>& done);
-    bool tap(const std::string& name) { return host.tap(name); }
+    bool tap(const std::string& name) { return scene.tap(name); }
 
     BaseBonusGame* stage() const;
     // The piece of that index on the stage under way.
@@ -59,21 +55,16 @@ public:
     // Drags piece `index` onto its outline and waits for it to settle.
     void placePiece(int index);
 
-    std::string textOf(const std::string& name);
-    // How many visible objects of that name are on the stage.
-    int countNamed(const std::string& name);
-    std::vector<std::string> takeSounds();
+    std::string textOf(const std::string& name) { return scene.textOf(name); }
+    int countNamed(const std::string& name) { return scene.countNamed(name); }
+    std::vector<std::string> takeSounds() { return scene.takeSounds(); }
     // The names of the container's events since the last call.
     std::vector<std::string> takeEnds();
     std::int64_t coins() const;
     std::int64_t bonusCount(const char* type) const;
     void shot(const std::string& file);
 
-    engine::HeadlessHost host;
-    engine::RecordingSound sound{host.clock()};
-    engine::MemoryLocalStore store;
-    engine::RecordingAnalytics analytics;
-    engine::FixedDevice device;
+    GameScene scene;
     ScriptedRandom random;
     BonusGames* container = nullptr;
 
