@@ -15,6 +15,7 @@ class Device;
 class Random;
 class Analytics;
 class Advertising;
+class Installation;
 
 struct Services {
     Clock* clock = nullptr;
@@ -28,6 +29,7 @@ struct Services {
     Random* random = nullptr;
     Analytics* analytics = nullptr;
     Advertising* advertising = nullptr;
+    Installation* installation = nullptr;
 };
 
 // The one registry of the process.

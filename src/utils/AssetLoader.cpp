@@ -8,6 +8,7 @@
 #include "engine/runtime/Device.h"
 #include "engine/runtime/Services.h"
 #include "events/AppEvent.h"
+#include "utils/AssetRoot.h"
 
 namespace {
 AssetLoader* current = nullptr;
@@ -45,7 +46,7 @@ std::string AssetLoader::folderName() const {
 std::string AssetLoader::folderPath() const {
     // The installation's asset folder stands for the leading "assets".
     std::string name = folderName();
-    return std::string(MATHSAPP_ASSET_DIR) + name.substr(name.find('/'));
+    return AssetRoot::folder() + name.substr(name.find('/'));
 }
 
 void AssetLoader::loadAssets() {

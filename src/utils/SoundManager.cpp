@@ -6,6 +6,7 @@
 #include "engine/runtime/Services.h"
 #include "engine/runtime/SoundChannel.h"
 #include "models/UserDataModel.h"
+#include "utils/AssetRoot.h"
 
 const SoundManager::SoundFile* SoundManager::find(std::string_view id) {
     for (const auto& entry : SOUNDS) {
@@ -15,7 +16,7 @@ const SoundManager::SoundFile* SoundManager::find(std::string_view id) {
 }
 
 std::string SoundManager::filePath(const SoundFile& entry) {
-    return std::string(MATHSAPP_ASSET_DIR) + "/sounds/" + entry.file + ".ogg";
+    return AssetRoot::folder() + "/sounds/" + entry.file + ".ogg";
 }
 
 SoundManager& SoundManager::getInstance() {

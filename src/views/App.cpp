@@ -12,6 +12,7 @@
 #include "models/UserModel.h"
 #include "utils/Analytics.h"
 #include "utils/AssetLoader.h"
+#include "utils/AssetRoot.h"
 #include "utils/CustomTools.h"
 #include "utils/SoundManager.h"
 
@@ -29,9 +30,7 @@ struct PackagedFont {
     bool bold;
 };
 
-std::string fontPath(const char* file) {
-    return std::string(MATHSAPP_ASSET_DIR) + "/fonts/" + file;
-}
+std::string fontPath(const char* file) { return AssetRoot::folder() + "/fonts/" + file; }
 
 // Two bitmap fonts under one name would replace each other, so each handle names its weight.
 std::string handleName(const std::string& family, const std::string& weight) {

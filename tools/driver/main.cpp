@@ -7,7 +7,9 @@
 #include <stdexcept>
 
 #include "DriverApp.h"
+#include "engine/backends/sdl/SdlInstallation.h"
 #include "engine/runtime/Clock.h"
+#include "utils/AssetRoot.h"
 
 namespace {
 constexpr const char* kUsage =
@@ -41,6 +43,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "mathsapp-driver: %s\n%s", error.what(), kUsage);
         return 2;
     }
+    engine::SdlInstallation installation(engine::SdlInstallation::StartFailures::StandardErrorOnly);
+    if (!AssetRoot::locate()) return 1;
     try {
         return drive(options);
     } catch (const std::exception& error) {

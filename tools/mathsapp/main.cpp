@@ -6,8 +6,10 @@
 
 #include "MathsApp.h"
 #include "engine/backends/sdl/SdlHost.h"
+#include "engine/backends/sdl/SdlInstallation.h"
 #include "engine/backends/sdl/SdlServices.h"
 #include "utils/Analytics.h"
+#include "utils/AssetRoot.h"
 
 namespace {
 constexpr const char* kUsage =
@@ -33,6 +35,9 @@ int answerArguments(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (int status = answerArguments(argc, argv); status >= 0) return status;
+    engine::SdlInstallation installation;
+    // Without its pictures the game would open on a blank screen: it says why and stops instead.
+    if (!AssetRoot::locate()) return 1;
     try {
         engine::SdlHost host("Pindo maths");
         engine::SdlServices services(host.app().clock(), "Pindo", "MathsApp");

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "events/AppEvent.h"
 #include "utils/AssetLoader.h"
+#include "utils/AssetRoot.h"
 #include "utils/ViewHelper.h"
 
 namespace {
@@ -64,10 +65,10 @@ TEST_F(AssetLoaderTest, TheScaleFactorNamesTheFolder) {
     AssetLoader& loader = AssetLoader::getInstance();
     loader.setScaleFactor(1);
     EXPECT_EQ(loader.folderName(), "assets/1x");
-    EXPECT_EQ(loader.folderPath(), std::string(MATHSAPP_ASSET_DIR) + "/1x");
+    EXPECT_EQ(loader.folderPath(), AssetRoot::folder() + "/1x");
     loader.setScaleFactor(2);
     EXPECT_EQ(loader.folderName(), "assets/2x");
-    EXPECT_EQ(loader.folderPath(), std::string(MATHSAPP_ASSET_DIR) + "/2x");
+    EXPECT_EQ(loader.folderPath(), AssetRoot::folder() + "/2x");
 }
 
 TEST_F(AssetLoaderTest, LoadsTheFolderThenRaisesComplete) {

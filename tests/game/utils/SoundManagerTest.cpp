@@ -10,6 +10,7 @@
 #include "engine/runtime/RecordingSound.h"
 #include "engine/runtime/Services.h"
 #include "models/UserDataModel.h"
+#include "utils/AssetRoot.h"
 #include "utils/SoundManager.h"
 
 namespace {
@@ -98,7 +99,7 @@ TEST(SoundManagerTable, HoldsEveryIdOnceWithItsPackagedSound) {
 TEST(SoundManagerTable, EveryPackagedSoundIsInTheAssetFolder) {
     for (const auto& entry : SoundManager::SOUNDS) {
         std::string path = SoundManager::filePath(entry);
-        EXPECT_EQ(path, std::string(MATHSAPP_ASSET_DIR) + "/sounds/" + entry.file + ".ogg");
+        EXPECT_EQ(path, AssetRoot::folder() + "/sounds/" + entry.file + ".ogg");
         EXPECT_TRUE(std::filesystem::is_regular_file(path)) << path;
     }
 }

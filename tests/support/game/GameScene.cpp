@@ -7,6 +7,7 @@
 #include "engine/text/TextField.h"
 #include "engine/ui/PopUpManager.h"
 #include "utils/AssetLoader.h"
+#include "utils/AssetRoot.h"
 #include "utils/SoundManager.h"
 #include "views/App.h"
 
@@ -45,7 +46,7 @@ void makeGameFonts() {
         font.handle = font.name;
         engine::FontGenerationOptions options;
         options.name = font.name;
-        options.fontPath = std::string(MATHSAPP_ASSET_DIR) + "/fonts/" + font.file;
+        options.fontPath = AssetRoot::folder() + "/fonts/" + font.file;
         options.size = font.size;
         options.characters = App::FONT_CHARACTERS;
         options.horizontalMargin = App::FONT_MARGIN;
