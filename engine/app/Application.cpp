@@ -22,6 +22,13 @@ Application::Application(Clock& clock, int nativeWidth, int nativeHeight)
     s.timers = &timers_;
     s.juggler = &juggler_;
     s.stage = stage_.get();
+    keysToStage_ = nativeStage_.addEventListener(kEventKeyDown, [this](Event& event) {
+        auto* key = dynamic_cast<KeyboardEvent*>(&event);
+        if (!key) return;
+        KeyboardEvent onStage(key->keyCode());
+        stage_->dispatchEvent(onStage);
+        if (onStage.isDefaultPrevented()) key->preventDefault();
+    });
 }
 
 Application::~Application() {

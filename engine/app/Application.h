@@ -1,6 +1,8 @@
 // The main loop's state, shared by every backend: the native stage, the display stage, the
-// timers and the juggler, advanced one frame at a time. Backends own one, feed it input and
-// time, and draw what it collects. It fills the process's service registry while it lives.
+// timers and the juggler, advanced one frame at a time. Every key-down of the native stage is
+// raised on the display stage too, so controls on it can answer keys. Backends own one, feed it
+// input and time, and draw what it collects. It fills the process's service registry while it
+// lives.
 #pragma once
 
 #include <memory>
@@ -12,6 +14,7 @@
 #include "engine/render/DrawnFrame.h"
 #include "engine/render/RenderBatch.h"
 #include "engine/runtime/Clock.h"
+#include "engine/runtime/Handle.h"
 #include "engine/runtime/Timers.h"
 
 namespace engine {
@@ -68,6 +71,7 @@ private:
     std::unique_ptr<Stage> stage_;
     RenderBatch batch_;
     DrawnFrame drawn_;
+    Handle keysToStage_;
     bool running_ = true;
     double lastFrameMs_;
 };

@@ -1,5 +1,5 @@
 // The window or phone screen the app lives on: its native size, and the notifications of the
-// device (keys, focus, resize) as events.
+// device (keys, focus, resize) as events. Key-downs also reach the display stage (Application).
 #pragma once
 
 #include "engine/events/EventDispatcher.h"
@@ -13,6 +13,9 @@ inline constexpr const char* kEventActivate = "activate";      // focus regained
 
 // The phone's back key (Escape on desktop).
 inline constexpr int kKeyBack = 16777238;
+// Keys that type a character arrive as that character ('0' to '9', '.'), whichever part of the
+// keyboard they are on; Backspace as kKeyBackspace.
+inline constexpr int kKeyBackspace = 8;
 
 class KeyboardEvent : public Event {
 public:

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/app/NativeStage.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
@@ -44,6 +45,15 @@ Keypad::Keypad(int max, [[maybe_unused]] int rows, int cols) : _maxButtons(max),
     setName("keypad");
     for (int i = 0; i < max; ++i) _labels.push_back(defaultLabel(i, max));
     _added = addEventListener(engine::kEventAddedToStage, [this](engine::Event&) { build(); });
+    _onStage = addEventListener(engine::kEventAddedToStage, [this](engine::Event&) {
+        _keyboard = stage()->addEventListener(engine::kEventKeyDown, [this](engine::Event& event) {
+            if (auto* key = dynamic_cast<engine::KeyboardEvent*>(&event)) {
+                pressKeyboardKey(key->keyCode());
+            }
+        });
+    });
+    _offStage = addEventListener(engine::kEventRemovedFromStage,
+                                 [this](engine::Event&) { _keyboard.reset(); });
 }
 
 std::string Keypad::defaultLabel(int index, int max) {
@@ -51,6 +61,32 @@ std::string Keypad::defaultLabel(int index, int max) {
     int fromLast = index - (max - 3);
     if (fromLast >= 0) return kLast[fromLast];
     return std::to_string(index + 1);
+}
+
+std::string Keypad::labelOfKeyboardKey(int keyCode) {
+    if (keyCode >= '0' && keyCode <= '9') return std::string(1, static_cast<char>(keyCode));
+    if (keyCode == '.') return ".";
+    if (keyCode == engine::kKeyBackspace) return DELETE_LABEL;
+    return "";
+}
+
+bool Keypad::pressKeyboardKey(int keyCode) {
+    std::string label = labelOfKeyboardKey(keyCode);
+    if (label.empty()) return false;
+    for (std::size_t i = 0; i < _keys.size(); ++i) {
+        if (_labels[i] == label && reachable(*_keys[i].button)) {
+            press(static_cast<int>(i));
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Keypad::reachable(const engine::Button& key) const {
+    engine::Stage* stage = this->stage();
+    if (!stage) return false;
+    engine::Rect bounds = key.getBounds(stage);
+    return stage->hitTest({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2}) == &key;
 }
 
 void Keypad::setText(std::string text) {

@@ -1,6 +1,7 @@
 // The on-screen number pad: keys in a grid across the stage width and, above them, the display
 // of what has been typed (at most six characters). Every key press raises "keypat_change" with
-// the whole display text.
+// the whole display text. While the pad is on the stage, the keyboard's digits, "." and
+// Backspace press the matching keys, exactly when and as a tap on them would.
 #pragma once
 
 #include <cstdint>
@@ -45,6 +46,11 @@ public:
     std::uint32_t keyColor(int index) const;
     // The label a key starts with: its number, except the last three ".", "0" and "Del".
     static std::string defaultLabel(int index, int max);
+    // The label a keyboard key stands for: "0" to "9", "." and "Del" (Backspace); "" for others.
+    static std::string labelOfKeyboardKey(int keyCode);
+    // Presses the key labelled as `keyCode` stands for, as a tap on it does, if a tap on its
+    // centre would reach it (shown, touchable, nothing above it); false when nothing was pressed.
+    bool pressKeyboardKey(int keyCode);
 
 private:
     struct Key {
@@ -57,6 +63,7 @@ private:
     void addDisplay(float width, float height);
     void addKey(int index, float width, float height, float top);
     void press(int index);
+    bool reachable(const engine::Button& key) const;
     void showText();
 
     int _maxButtons, _cols;
@@ -66,5 +73,5 @@ private:
     engine::Quad* _displayBacking = nullptr;
     engine::Label* _display = nullptr;
     bool _labelHidden = false;
-    engine::Handle _added;
+    engine::Handle _added, _onStage, _offStage, _keyboard;
 };

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "GameScene.h"
 #include "controls/Keypad.h"
+#include "engine/app/NativeStage.h"
+#include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "engine/ui/Button.h"
 
@@ -24,6 +28,7 @@ protected:
     }
 
     void press(const std::string& keyName) { ASSERT_TRUE(scene.tap(keyName)) << keyName; }
+    void type(int keyCode) { scene.host.app().nativeStage().keyDown(keyCode); }
 
     int clicks() {
         std::vector<std::string> ids = scene.takeSounds();
@@ -32,6 +37,7 @@ protected:
 
     GameScene scene;
     Keypad* keypad = nullptr;
+    std::unique_ptr<engine::DisplayObject> held;
     std::vector<std::string> sent;
     engine::Handle changes;
 };
@@ -166,6 +172,67 @@ TEST_F(KeypadTest, SettingTheTextShowsItWithoutSendingIt) {
     EXPECT_TRUE(sent.empty());
     press("key_Del");
     EXPECT_EQ(sent, std::vector<std::string>{"4"});
+}
+
+TEST_F(KeypadTest, KeyboardKeysPressTheMatchingKeysExactlyAsTapsDo) {
+    addPad(std::make_unique<Keypad>());
+    const struct {
+        int keyCode;
+        const char* tapped;  // the key a tap would press instead; null: a key of no pad key
+    } steps[] = {{'1', "key_1"}, {'2', "key_2"},
+                 {'.', "key_."}, {'a', nullptr},
+                 {'5', "key_5"}, {engine::kKeyBackspace, "key_Del"},
+                 {'0', "key_0"}, {engine::kKeyBack, nullptr},
+                 {'9', "key_9"}};
+    for (const auto& step : steps) type(step.keyCode);
+    std::vector<std::string> typed = sent;
+    int typedClicks = clicks();
+
+    keypad->setText("");
+    sent.clear();
+    for (const auto& step : steps) {
+        if (step.tapped) press(step.tapped);
+    }
+    EXPECT_EQ(typed, sent);
+    EXPECT_EQ(typed, (std::vector<std::string>{"1", "12", "12.", "12.5", "12.", "12.0", "12.09"}));
+    EXPECT_EQ(typedClicks, clicks());
+    EXPECT_EQ(scene.textOf("keypadDisplay"), "12.09");
+}
+
+TEST_F(KeypadTest, KeysPressNothingThatATapCouldNotReach) {
+    addPad(std::make_unique<Keypad>());
+    engine::Quad* cover = scene.stage().addChild(std::make_unique<engine::Quad>(360, 640));
+    cover->setVisible(false);
+    const struct {
+        const char* situation;
+        std::function<void(bool)> set;
+    } cases[] = {
+        {"a pop-up covers the pad", [&](bool on) { cover->setVisible(on); }},
+        {"the pad is hidden", [&](bool on) { keypad->setVisible(!on); }},
+        {"the pad takes no touches", [&](bool on) { keypad->setTouchable(!on); }},
+        {"the key is disabled", [&](bool on) { keypad->key(4)->setEnabled(!on); }},
+        {"the pad is off the stage",
+         [&](bool on) {
+             if (on) {
+                 held = keypad->removeFromParent();
+             } else {
+                 scene.stage().addChildAt(std::move(held), 0);
+             }
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.situation);
+        c.set(true);
+        type('5');
+        EXPECT_TRUE(sent.empty());
+        EXPECT_EQ(clicks(), 0);
+        c.set(false);
+        type('5');
+        EXPECT_EQ(sent, std::vector<std::string>{"5"}) << "and again once it is back";
+        keypad->setText("");
+        sent.clear();
+        clicks();
+    }
 }
 
 }  // namespace
