@@ -5,6 +5,13 @@
 
 namespace engine {
 
+void Stage::setStageSize(float width, float height) {
+    if (width == stageWidth_ && height == stageHeight_) return;
+    stageWidth_ = width;
+    stageHeight_ = height;
+    dispatchEventWith(kEventStageResize);
+}
+
 Matrix Stage::stageToNative() const {
     float sx = stageWidth_ > 0 ? viewport_.width / stageWidth_ : 1;
     float sy = stageHeight_ > 0 ? viewport_.height / stageHeight_ : 1;

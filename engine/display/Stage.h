@@ -10,13 +10,16 @@
 
 namespace engine {
 
+// Raised on the stage when its size changes (a window resized, a phone turned).
+inline constexpr const char* kEventStageResize = "stageResize";
+
 class Stage : public Sprite {
 public:
     Stage(float width, float height) : stageWidth_(width), stageHeight_(height) {}
 
     float stageWidth() const { return stageWidth_; }
     float stageHeight() const { return stageHeight_; }
-    void setStageSize(float width, float height) { stageWidth_ = width, stageHeight_ = height; }
+    void setStageSize(float width, float height);
     // The native pixel rectangle the stage is drawn into.
     const Rect& viewport() const { return viewport_; }
     void setViewport(Rect viewport) { viewport_ = viewport; }

@@ -70,8 +70,9 @@ std::string FileLocalStore::fileFor(const std::string& name, const std::string& 
 LocalStore::Bytes FileLocalStore::read(const std::string& name, const std::string& path) {
     Bytes result;
     StoreFiles::Failure failure;
-    switch (StoreFiles::readRegular(fileFor(name, path), StoreFiles::kMaxRecordBytes, result.bytes,
-                                    failure)) {
+    std::string file = fileFor(name, path);
+    StoreFiles::removeTemporaries(folder_, file);
+    switch (StoreFiles::readRegular(file, StoreFiles::kMaxRecordBytes, result.bytes, failure)) {
         case StoreFiles::Read::Done:
             result.found = Bytes::Found::Yes;
             break;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <system_error>
+#include <vector>
 
 namespace engine {
 
@@ -54,8 +55,10 @@ bool readUpTo(int fd, std::size_t limit, std::string& bytes) {
 }
 
 // The temporary file beside `file`, under a name no other writer uses; -1 with `failure` set.
+constexpr const char* kTemporarySuffix = ".tmp-";
+
 int createTemporary(const std::string& file, std::string& temporary, StoreFiles::Failure& failure) {
-    temporary = file + ".tmp-XXXXXX";
+    temporary = file + kTemporarySuffix + "XXXXXX";
     int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
         failure = failed("cannot create a temporary file for", file, errno);
@@ -86,17 +89,28 @@ bool writeTemporary(const std::string& file, const std::string& bytes, std::stri
     return ok;
 }
 
+std::vector<std::filesystem::path> filesStartingWith(const std::string& folder,
+                                                     const std::string& prefix) {
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        std::string name = entry.path().filename().string();
+        if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0) {
+            files.push_back(entry.path());
+        }
+    }
+    return files;
+}
+
 // The numbers of the copies kept aside so far, each with its file.
 std::map<long, std::filesystem::path> copiesOf(const std::string& folder,
                                                const std::string& prefix) {
     std::map<long, std::filesystem::path> copies;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        std::string name = entry.path().filename().string();
-        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+    for (const auto& path : filesStartingWith(folder, prefix)) {
+        std::string name = path.filename().string();
         char* end = nullptr;
         long number = std::strtol(name.c_str() + prefix.size(), &end, 10);
-        if (*end == '\0' && number > 0) copies[number] = entry.path();
+        if (*end == '\0' && number > 0) copies[number] = path;
     }
     return copies;
 }
@@ -171,6 +185,11 @@ bool StoreFiles::moveAside(const std::string& folder, const std::string& file,
     }
     where = aside;
     return true;
+}
+
+void StoreFiles::removeTemporaries(const std::string& folder, const std::string& file) {
+    std::string prefix = std::filesystem::path(file).filename().string() + kTemporarySuffix;
+    for (const auto& path : filesStartingWith(folder, prefix)) ::unlink(path.c_str());
 }
 
 bool StoreFiles::syncFolder(const std::string& folder, Failure& failure) {

@@ -41,6 +41,8 @@ public:
     // True, with `where` empty, when there is no such file.
     static bool moveAside(const std::string& folder, const std::string& file,
                           const std::string& suffix, std::string& where);
+    // Removes the temporary files that writers of `file` left when they were killed mid-write.
+    static void removeTemporaries(const std::string& folder, const std::string& file);
     // Syncs the folder's entries to the device.
     static bool syncFolder(const std::string& folder, Failure& failure);
 };

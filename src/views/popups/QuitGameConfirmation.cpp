@@ -1,8 +1,12 @@
 #include "views/popups/QuitGameConfirmation.h"
 
+#include <algorithm>
+
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "engine/events/TouchEvent.h"
+#include "engine/text/TextField.h"
+#include "engine/text/TextFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PopUpManager.h"
@@ -13,9 +17,11 @@
 namespace {
 constexpr std::uint32_t kPanelColor = 0x2E86C1;
 constexpr float kPanelWidth = 0.8f;     // of the stage width
-constexpr float kPadding = 0.06f;       // of the stage width
+constexpr float kMaxPanelSize = 0.96f;  // of the stage's width and height, at the most
+constexpr float kPadding = 0.06f;       // of the stage's shorter side
 constexpr float kButtonWidth = 0.3f;    // of the stage width
 constexpr float kButtonHeight = 0.07f;  // of the stage height
+constexpr float kMinTouchSize = 48;     // stage units: a child's fingertip
 constexpr float kTitleSize = 18;
 constexpr float kButtonTextSize = 12;
 }  // namespace
@@ -27,40 +33,95 @@ QuitGameConfirmation::QuitGameConfirmation() {
 
 void QuitGameConfirmation::build() {
     _added.reset();
-    const engine::Stage& stage = *this->stage();
-    float width = stage.stageWidth() * kPanelWidth;
-    float padding = stage.stageWidth() * kPadding;
-    float f = AssetLoader::getInstance().fontScaleFactor();
-
-    auto panel = std::make_unique<engine::Quad>(width, 1, kPanelColor);
+    auto panel = std::make_unique<engine::Quad>(1, 1, kPanelColor);
     panel->setName("quitGameConfirmationPanel");
-    engine::Quad* background = addChild(std::move(panel));
+    _panel = addChild(std::move(panel));
 
+    float f = AssetLoader::getInstance().fontScaleFactor();
     auto title = ViewHelper::getPreFormattedLabel(App::myriadProBold, kTitleSize * f, {}, 0xFFFFFF,
-                                                  "center", width - 2 * padding);
+                                                  "center");
     title->setText(TITLE);
     title->setName("quitGameConfirmationTitle");
-    title->setPosition(padding, padding);
-    float buttonsTop = padding + addChild(std::move(title))->height() + padding;
+    _title = addChild(std::move(title));
 
-    float buttonWidth = stage.stageWidth() * kButtonWidth;
-    float buttonHeight = stage.stageHeight() * kButtonHeight;
-    float gap = width - 2 * padding - 2 * buttonWidth;
-    auto resume = makeButton(RESUME, buttonWidth, buttonHeight);
-    resume->setPosition(padding, buttonsTop);
-    _resume = closeOnTouchEnd(addChild(std::move(resume)), RESUME);
-    auto quit = makeButton(QUIT, buttonWidth, buttonHeight);
-    quit->setPosition(padding + buttonWidth + gap, buttonsTop);
-    _quit = closeOnTouchEnd(addChild(std::move(quit)), QUIT);
-    background->setHeight(buttonsTop + buttonHeight + padding);
+    _resumeButton = addChild(makeButton(RESUME));
+    _resume = closeOnTouchEnd(_resumeButton, RESUME);
+    _quitButton = addChild(makeButton(QUIT));
+    _quit = closeOnTouchEnd(_quitButton, QUIT);
+    layOut();
+    _resized = addEventListener(engine::kEventStageResize, [this](engine::Event&) { layOut(); });
 }
 
-std::unique_ptr<engine::Button> QuitGameConfirmation::makeButton(const std::string& result,
-                                                                 float width, float height) {
+namespace {
+void setTextSize(engine::Button& button, float size) {
+    engine::TextFormat format = button.labelField()->format();
+    format.size = size;
+    button.setTextFormat(std::move(format));
+}
+
+}  // namespace
+
+// Sizes come from the stage as it is now. A button is as large as its label needs and never
+// smaller than a fingertip; the panel widens, up to nearly the stage's width, to hold both; where
+// even that is too small (a dense screen in a small window), the texts get smaller instead.
+void QuitGameConfirmation::layOut() {
+    const engine::Stage& stage = *this->stage();
+    float stageWidth = stage.stageWidth();
+    float padding = std::min(stageWidth, stage.stageHeight()) * kPadding;
+    float widest = stageWidth * kMaxPanelSize;
     float f = AssetLoader::getInstance().fontScaleFactor();
-    auto button = ViewHelper::getPreFormattedButton(
-        App::myriadProBold, kButtonTextSize * f, 0, result, 0xFFFFFF,
-        ViewHelper::getDarkerColor(kPanelColor, 0.75), 1, width, height);
+
+    // Measured apart from the buttons, whose own layout may have boxed their labels.
+    float textSize = kButtonTextSize * f;
+    engine::Point label;
+    for (engine::Button* button : {_resumeButton, _quitButton}) {
+        engine::TextFormat format = button->labelField()->format();
+        format.size = textSize;
+        engine::TextField probe(button->label(), format);
+        label.x = std::max(label.x, probe.textWidth());
+        label.y = std::max(label.y, probe.textHeight());
+    }
+    // A quarter of the label's height of space on either side of it.
+    float roomForButton = (widest - 3 * padding) / 2;
+    float needed = label.x + label.y / 2;
+    if (needed > roomForButton) {
+        float shrink = roomForButton / needed;
+        textSize *= shrink;
+        label = {label.x * shrink, label.y * shrink};
+    }
+    for (engine::Button* button : {_resumeButton, _quitButton}) setTextSize(*button, textSize);
+    float buttonWidth = std::min(
+        std::max({stageWidth * kButtonWidth, label.x + label.y / 2, kMinTouchSize}), roomForButton);
+    float buttonHeight =
+        std::max({stage.stageHeight() * kButtonHeight, 1.5f * label.y, kMinTouchSize});
+    float width = std::clamp(2 * buttonWidth + 3 * padding, stageWidth * kPanelWidth, widest);
+
+    engine::TextFormat titleFormat = _title->format();
+    titleFormat.size = kTitleSize * f;
+    engine::TextField titleProbe(TITLE, titleFormat);
+    float titleHeightRoom = stage.stageHeight() * kMaxPanelSize - 3 * padding - buttonHeight;
+    titleFormat.size *= std::min({1.0f, (width - 2 * padding) / titleProbe.textWidth(),
+                                  titleHeightRoom / titleProbe.textHeight()});
+    _title->setFormat(std::move(titleFormat));
+    _title->setWidth(width - 2 * padding);
+    _title->setPosition(padding, padding);
+    float buttonsTop = padding + _title->height() + padding;
+    for (engine::Button* button : {_resumeButton, _quitButton}) {
+        button->setWidth(buttonWidth);
+        button->setHeight(buttonHeight);
+        button->validate();
+    }
+    _resumeButton->setPosition(padding, buttonsTop);
+    _quitButton->setPosition(width - padding - buttonWidth, buttonsTop);
+    _panel->setWidth(width);
+    _panel->setHeight(buttonsTop + buttonHeight + padding);
+}
+
+std::unique_ptr<engine::Button> QuitGameConfirmation::makeButton(const std::string& result) {
+    float f = AssetLoader::getInstance().fontScaleFactor();
+    auto button =
+        ViewHelper::getPreFormattedButton(App::myriadProBold, kButtonTextSize * f, 0, result,
+                                          0xFFFFFF, ViewHelper::getDarkerColor(kPanelColor, 0.75));
     button->setName(result);
     return button;
 }

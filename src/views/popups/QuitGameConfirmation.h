@@ -1,5 +1,6 @@
 // The exit confirmation of the device's back key: "exit pindo?" with "resume" and "quit".
-// Raises "CLOSED" with the data "resume" or "quit" (a std::string).
+// Raises "CLOSED" with the data "resume" or "quit" (a std::string). Lays itself out again when
+// the stage changes size.
 #pragma once
 
 #include <memory>
@@ -10,7 +11,9 @@
 
 namespace engine {
 class Button;
-}
+class DisplayObject;
+class Label;
+}  // namespace engine
 
 class QuitGameConfirmation : public engine::Sprite {
 public:
@@ -24,10 +27,14 @@ public:
 
 private:
     void build();
-    std::unique_ptr<engine::Button> makeButton(const std::string& result, float width,
-                                               float height);
+    void layOut();
+    std::unique_ptr<engine::Button> makeButton(const std::string& result);
     engine::Handle closeOnTouchEnd(engine::Button* button, const char* result);
     void close(const std::string& result);
 
-    engine::Handle _added, _resume, _quit;
+    engine::DisplayObject* _panel = nullptr;
+    engine::Label* _title = nullptr;
+    engine::Button* _resumeButton = nullptr;
+    engine::Button* _quitButton = nullptr;
+    engine::Handle _added, _resized, _resume, _quit;
 };

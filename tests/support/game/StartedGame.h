@@ -9,8 +9,10 @@
 #include "engine/backends/headless/HeadlessServices.h"
 
 struct StartedGame {
-    explicit StartedGame(double dpi = 320)
-        : services(host.clock(), options(dpi)), game(std::make_unique<MathsApp>(host.app())) {}
+    explicit StartedGame(double dpi = 320, int nativeWidth = 720, int nativeHeight = 1280)
+        : host(nativeWidth, nativeHeight, 1798000000000),
+          services(host.clock(), options(dpi)),
+          game(std::make_unique<MathsApp>(host.app())) {}
 
     static engine::HeadlessServiceOptions options(double dpi) {
         engine::HeadlessServiceOptions options;
@@ -18,7 +20,7 @@ struct StartedGame {
         return options;
     }
 
-    engine::HeadlessHost host{720, 1280, 1798000000000};
+    engine::HeadlessHost host;
     engine::HeadlessServices services;
     std::unique_ptr<MathsApp> game;
 };
