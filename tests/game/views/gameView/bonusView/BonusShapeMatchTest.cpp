@@ -215,6 +215,21 @@ TEST(ShapeMatchSkip, DoesNothingWithNoSkipsLeft) {
     EXPECT_EQ(scene.countNamed("rewardPanel"), 0);
 }
 
+// A piece held when the time runs out is let go with the puzzle: no cue, no wrong move.
+TEST(ShapeMatchPuzzle, APieceHeldAtTheTimeOutGoesWithThePuzzle) {
+    BonusStageScene scene;
+    scene.play(Puzzle::ShapeMatch);
+    scene.advance(9500);
+    const engine::Rect held = scene.piece(0).getBounds(&scene.scene.stage());
+    scene.takeSounds();
+    scene.scene.host.drag({held.x + held.width / 2, held.y + held.height / 2}, {30, 150}, 1000);
+    EXPECT_EQ(scene.countNamed("rewardPanel"), 1);
+    EXPECT_TRUE(scene.takeSounds().empty());
+    scene.advance(1000);
+    EXPECT_EQ(scene.takeEnds(), std::vector<std::string>{"BONUS_GAME_VIEW_END"});
+    EXPECT_EQ(scene.coins(), 1500);
+}
+
 // Every ending sends its attempt, whatever it paid.
 TEST(ShapeMatchPuzzle, SendsItsAttemptWhenItEnds) {
     BonusStageScene scene;
