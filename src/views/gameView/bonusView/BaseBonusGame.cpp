@@ -46,6 +46,7 @@ constexpr float kRewardCoinMiddle = 0.4f;
 // Type sizes, times the font scale factor.
 constexpr float kBannerSize = 16;
 constexpr float kPowerUpCountSize = 13;
+constexpr float kPowerUpCountMost = 0.6f;  // of the icon's height
 constexpr float kRewardSize = 30;
 
 constexpr std::uint32_t kWhite = 0xFFFFFF;
@@ -91,6 +92,13 @@ bool BaseBonusGame::dropsOn(const engine::Rect& piece, const engine::Rect& targe
     const float overlapHeight =
         std::min(piece.y + piece.height, target.y + target.height) - std::max(piece.y, target.y);
     return overlapWidth > 0.5f * target.width && overlapHeight > 0.5f * target.height;
+}
+
+void BaseBonusGame::fitToWidth(engine::Label& label, float widest) {
+    if (label.textWidth() <= widest) return;
+    engine::TextFormat format = label.format();
+    format.size *= widest / label.textWidth();
+    label.setFormat(format);
 }
 
 BaseBonusGame::BaseBonusGame(int level, std::uint32_t color)
@@ -171,9 +179,12 @@ void BaseBonusGame::addBanner() {
     word->setName("bonusWord");
     word->setX(coinImage->x() + coinImage->width() + gap);
     const float bannerWidth = word->x() + word->textWidth();
-    // Level with the back button, centred across the stage.
+    // Centred across the stage, level with the back button and clear of it.
+    const float backRight = kMargin * stageWidth() + float(kButtonFactor) * stageWidth();
+    const float widest = stageWidth() - 2 * (backRight + kMargin * stageWidth());
+    if (bannerWidth > widest) banner->setScale(widest / bannerWidth);
     const float backMiddle = kMargin * stageWidth() + 0.5f * float(kButtonFactor) * stageWidth();
-    banner->setPosition((stageWidth() - bannerWidth) / 2, backMiddle - amount->textHeight() / 2);
+    banner->setPosition((stageWidth() - banner->width()) / 2, backMiddle - banner->height() / 2);
     addChild(std::move(banner));
 }
 
@@ -219,10 +230,12 @@ engine::Button* BaseBonusGame::addPowerUp(const std::string& textureName, const 
     button->setName(name);
     engine::TextFormat format;
     format.font = App::myriadProBold;
-    format.size = kPowerUpCountSize * fontScale();
+    // The counts stay small enough for the four buttons to share the row.
+    const float iconHeight = float(kButtonFactor) * stageWidth();
+    format.size = std::min(kPowerUpCountSize * fontScale(), kPowerUpCountMost * iconHeight);
     format.color = kWhite;
     button->setTextFormat(format);
-    button->setIcon(pictureOfHeight(textureName, float(kButtonFactor) * stageWidth()));
+    button->setIcon(pictureOfHeight(textureName, iconHeight));
     button->setIconPosition(engine::Button::IconPosition::Left);
     button->setLabel("0");
     button->labelField()->setName(name + "Count");

@@ -16,6 +16,7 @@
 
 namespace engine {
 class Button;
+class Label;
 class Quad;
 }  // namespace engine
 class AlertView;
@@ -61,6 +62,10 @@ public:
     const TimerBar* timerBar() const { return _timerBar; }
 
 protected:
+    // Type is sized by the screen's density; on the densest screens a text is made smaller
+    // where it would not fit `widest` stage units.
+    static void fitToWidth(engine::Label& label, float widest);
+
     // The puzzle's own steps. startPuzzle() lays out a new puzzle on a cleared screen and then
     // calls beginTiming(); clearPuzzle() takes away whatever a puzzle put up and cancels its
     // waits.

@@ -39,22 +39,6 @@ std::unique_ptr<engine::Image> circle(const std::string& name, const engine::Rec
     return image;
 }
 
-// The number in white bold type at its size, made smaller only where it would not fit the circle
-// (two wide digits on a dense screen).
-std::unique_ptr<engine::Label> numberLabel(int number, float circleWidth) {
-    float size = kNumberSize * fontScale();
-    auto label = ViewHelper::getPreFormattedLabel(App::myriadProBold, size, {}, kWhite, "center");
-    label->setText(std::to_string(number));
-    label->setTouchable(false);
-    const float widest = kNumberFill * circleWidth;
-    if (label->textWidth() > widest) {
-        engine::TextFormat format = label->format();
-        format.size = size * widest / label->textWidth();
-        label->setFormat(format);
-    }
-    return label;
-}
-
 }  // namespace
 
 std::vector<int> BonusNumberOrder::sortedFor(std::vector<int> numbers, const std::string& order) {
@@ -98,7 +82,7 @@ void BonusNumberOrder::layOut() {
     addOrderLabel(grid);
 }
 
-std::unique_ptr<engine::DisplayObject> BonusNumberOrder::numberedCircle(int number,
+std::unique_ptr<engine::DisplayObject> BonusNumberOrder::numberedCircle(int value,
                                                                         const engine::Rect& cell) {
     auto piece = std::make_unique<engine::Sprite>();
     engine::Image* picture = piece->addChild(circle("shape-circle.png", cell));
@@ -107,8 +91,13 @@ std::unique_ptr<engine::DisplayObject> BonusNumberOrder::numberedCircle(int numb
     const std::pair<const char*, float> layers[] = {{"pieceNumberShadow", kShadowOffset},
                                                     {"pieceNumber", 0}};
     for (const auto& [name, offset] : layers) {
-        engine::Label* label = piece->addChild(numberLabel(number, picture->width()));
-        label->setName(name);
+        auto number = ViewHelper::getPreFormattedLabel(
+            App::myriadProBold, kNumberSize * fontScale(), {}, kWhite, "center");
+        number->setText(std::to_string(value));
+        number->setName(name);
+        number->setTouchable(false);
+        fitToWidth(*number, kNumberFill * picture->width());
+        engine::Label* label = piece->addChild(std::move(number));
         label->setPosition((picture->width() - label->textWidth()) / 2 + offset,
                            (picture->height() - label->textHeight()) / 2 + offset);
         if (offset != 0) {
@@ -125,6 +114,7 @@ void BonusNumberOrder::addOrderLabel(const engine::Rect& grid) {
     label->setText(_order);
     label->setName("orderLabel");
     label->setTouchable(false);
+    fitToWidth(*label, grid.width);
     const float gridBottom = grid.y + grid.height;
     const float middle = (gridBottom + timerBarBounds().y) / 2;
     label->setPosition((stageWidth() - label->textWidth()) / 2, middle - label->textHeight() / 2);

@@ -32,7 +32,7 @@ protected:
     std::string bonusName() const override { return BONUS_NAME; }
 
 private:
-    std::unique_ptr<engine::DisplayObject> numberedCircle(int number, const engine::Rect& cell);
+    std::unique_ptr<engine::DisplayObject> numberedCircle(int value, const engine::Rect& cell);
     void addOrderLabel(const engine::Rect& grid);
 
     std::string _order;
