@@ -54,6 +54,10 @@ std::int64_t scoreOf(const json* game, const char* key) {
     return scores.is_object() && scores.contains(key) ? UserDataDocument::toCount(scores[key]) : 0;
 }
 
+// The challenge whose prize was paid last, kept in the document so the prize and its mark are
+// one write.
+constexpr const char* DAILY_PRIZE_KEY = "dailyPrizePaid";
+
 void ensureObject(json& value) {
     if (!value.is_object()) value = json::object();
 }
@@ -213,6 +217,39 @@ void UserDataModel::setPlayingLevel(const std::string& gameId, const std::string
         }
     }
     write();
+}
+
+bool UserDataModel::raisePlayingLevel(const std::string& gameId, const std::string& level) {
+    bool unlocked = false;
+    if (json* entry = game(gameId)) {
+        (*entry)["playingLevel"] = level;
+        if (levelNumber(json(level)) > levelNumber(entry->value("userLevel", json()))) {
+            (*entry)["userLevel"] = level;
+            gameData()["coins"] = saturatingAdd(getCoins(), LEVEL_UNLOCK_COINS);
+            unlocked = true;
+        }
+    }
+    write();
+    return unlocked;
+}
+
+bool UserDataModel::claimDailyPrize(const std::string& challengeKey, const char* bonusType,
+                                    std::int64_t amount) {
+    if (isDailyPrizeClaimed(challengeKey)) return false;
+    if (bonusType == nullptr) {
+        gameData()["coins"] = std::max<std::int64_t>(0, saturatingAdd(getCoins(), amount));
+    } else if (UserDataDocument::isBonusType(bonusType)) {
+        gameData()["bonus"][bonusType] =
+            std::max<std::int64_t>(0, saturatingAdd(getBonus(bonusType), amount));
+    }
+    gameData()[DAILY_PRIZE_KEY] = challengeKey;
+    write();
+    return true;
+}
+
+bool UserDataModel::isDailyPrizeClaimed(const std::string& challengeKey) const {
+    auto found = gameData().find(DAILY_PRIZE_KEY);
+    return found != gameData().end() && found->is_string() && *found == challengeKey;
 }
 
 void UserDataModel::resetRoundScore(const std::string& gameId, std::int64_t score) {

@@ -16,6 +16,9 @@ public:
     static constexpr const char* BONUS_HINT = "hints";
     static constexpr const char* BONUS_BATTERIES = "batteries";
 
+    // What reaching a level for the first time pays.
+    static constexpr std::int64_t LEVEL_UNLOCK_COINS = 200;
+
     static constexpr const char* RECORD_NAME = "user_data_pindo_v2";
     static constexpr const char* PROPERTY_NAME = "jsonstring";
 
@@ -55,6 +58,17 @@ public:
     std::string getPlayingLevel(const std::string& gameId) const;
     // Plays `level` next and unlocks it when it is numerically above the highest unlocked one.
     void setPlayingLevel(const std::string& gameId, const std::string& level);
+    // The same, for a level reached in play: when it unlocks a level never reached before, its
+    // LEVEL_UNLOCK_COINS are added in the same write, so the level and its reward are stored
+    // together or not at all. Returns whether it unlocked.
+    bool raisePlayingLevel(const std::string& gameId, const std::string& level);
+
+    // Pays a daily challenge's prize (`bonusType` one of the BONUS_ names, or nullptr for coins)
+    // and marks the challenge `challengeKey` paid, in one write. A challenge already paid pays
+    // nothing and returns false.
+    bool claimDailyPrize(const std::string& challengeKey, const char* bonusType,
+                         std::int64_t amount);
+    bool isDailyPrizeClaimed(const std::string& challengeKey) const;
     // Sets the running score in memory only: the next write carries it.
     void resetRoundScore(const std::string& gameId, std::int64_t score);
 

@@ -8,6 +8,7 @@
 #include "engine/runtime/Services.h"
 #include "events/AppEvent.h"
 #include "models/CoinManager.h"
+#include "models/UserDataModel.h"
 #include "services/DailyChallenges.h"
 
 namespace {
@@ -30,7 +31,16 @@ UserModel::UserModel() {
     CoinManager::getInstance().initialise(_gameData);
 }
 
-bool UserModel::lockDailyChallenge() { return DailyChallenges::todaysChallenge()->locked(); }
+bool UserModel::lockDailyChallenge() {
+    std::shared_ptr<DailyChallengeVO> challenge = DailyChallenges::todaysChallenge();
+    // A stop between paying the prize and storing the lock leaves the prize's mark in the player
+    // document: that challenge is done.
+    if (!challenge->locked() && UserDataModel::getInstance().isDailyPrizeClaimed(
+                                    DailyChallenges::challengeKey(*challenge))) {
+        lockDailyChallenge(true);
+    }
+    return challenge->locked();
+}
 
 void UserModel::lockDailyChallenge(bool locked) {
     DailyChallenges::todaysChallenge()->setLocked(locked);

@@ -22,7 +22,8 @@ public:
     // and grants the daily coins of the game-data record.
     static UserModel& getInstance();
 
-    // Whether today's challenge is done; reading it may draw today's challenge.
+    // Whether today's challenge is done; reading it may draw today's challenge. A challenge whose
+    // prize the player document shows paid is locked here.
     bool lockDailyChallenge();
     // Sets today's challenge's lock, saves the challenge and raises "daily_challenge_locked".
     void lockDailyChallenge(bool locked);

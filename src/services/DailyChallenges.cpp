@@ -99,6 +99,10 @@ void DailyChallenges::loadStored() {
     }
 }
 
+std::string DailyChallenges::challengeKey(const DailyChallengeVO& challenge) {
+    return challenge.generatedOn().toString();
+}
+
 std::shared_ptr<DailyChallengeVO> DailyChallenges::draw() {
     const char* subject = SUBJECTS[static_cast<std::size_t>(QuestionService::randomRange(0, 3))];
     bool row = QuestionService::randomRange(0, 1) == 1;

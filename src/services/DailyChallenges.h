@@ -31,6 +31,9 @@ public:
     static void resetDC();
     // Writes today's challenge into the record and flushes it; false when it is not on the device.
     static bool save();
+    // What names a challenge among all days': the moment it was drawn.
+    static std::string challengeKey(const DailyChallengeVO& challenge);
+
     // Today's challenge as the driver shows it: every key of the stored JSON plus
     // "timeRemaining".
     static nlohmann::json summary();

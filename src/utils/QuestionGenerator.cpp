@@ -331,6 +331,8 @@ std::string QuestionGenerator::getAndCheckLevel(const std::string& id, const std
     int number = rowOf(result) + 1;
     if (number < LAST_LEVEL && static_cast<double>(userData.getRoundScore(id)) >= row->threshold) {
         result = std::to_string(number + 1);
+        userData.raisePlayingLevel(id, result);
+        return result;
     }
     userData.setPlayingLevel(id, result);
     return result;

@@ -9,12 +9,15 @@
 #include "engine/ui/PopUpManager.h"
 #include "engine/ui/Theme.h"
 #include "models/AppModel.h"
+#include "models/SubjectVO.h"
 #include "models/UserModel.h"
+#include "services/DailyChallenges.h"
 #include "utils/Analytics.h"
 #include "utils/AssetLoader.h"
 #include "utils/AssetRoot.h"
 #include "utils/CustomTools.h"
 #include "utils/SoundManager.h"
+#include "views/gameView/GameLauncher.h"
 
 std::string App::myriadPro;
 std::string App::myriadProSemi;
@@ -112,3 +115,22 @@ void App::resumeApp() {
 }
 
 void App::quitApp() { _exitFlow.quitApp(); }
+
+void App::homeHandler(const SubjectVO& subject) {
+    Analytics::send("HomeMenuSelected", {{"subject", subject.id}});
+    SoundManager::getInstance().stopSoundloop();
+    const GameLauncher::GameEntry* entry = GameLauncher::entryForSubject(subject.id);
+    if (entry == nullptr) return;
+    if (!GameLauncher::getInstance().launchView(entry->viewId, this, subject, {})) {
+        if (engine::Analytics* analytics = engine::services().analytics) {
+            analytics->info(std::string("no game screen for ") + entry->viewId + " yet");
+        }
+    }
+}
+
+void App::startDailyChallenge() {
+    std::shared_ptr<DailyChallengeVO> challenge = DailyChallenges::todaysChallenge();
+    if (const SubjectVO* subject = AppModel::getInstance().getSubjectWithID(challenge->subject())) {
+        homeHandler(*subject);
+    }
+}

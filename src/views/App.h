@@ -12,6 +12,8 @@ namespace engine {
 class NativeStage;
 }
 
+class SubjectVO;
+
 class App : public engine::Sprite {
 public:
     // The family names of the four packaged vector fonts, each the name of the bitmap font made
@@ -39,6 +41,12 @@ public:
     void resumeApp();
     // Shows the exit confirmation, unless it already shows.
     void quitApp();
+    // A subject chosen on the home screen: its game is launched through its intro. A subject
+    // without a game screen launches nothing and says so in the remote log.
+    void homeHandler(const SubjectVO& subject);
+    // Today's challenge is played as an ordinary game of its subject.
+    void startDailyChallenge();
+
     // While it shows, the app stays paused: only its "resume" resumes it.
     bool isExitConfirmationShowing() const { return _exitFlow.isShowing(); }
 

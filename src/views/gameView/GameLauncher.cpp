@@ -1,0 +1,171 @@
+#include "views/gameView/GameLauncher.h"
+
+#include "engine/display/Sprite.h"
+#include "events/AppViewEvents.h"
+#include "models/SubjectVO.h"
+#include "models/UserDataModel.h"
+#include "utils/Analytics.h"
+#include "utils/CustomTools.h"
+#include "utils/SoundManager.h"
+#include "views/gameView/AdditionView.h"
+#include "views/gameView/DivisionView.h"
+#include "views/gameView/GameIntroView.h"
+#include "views/gameView/LevelConfig.h"
+#include "views/gameView/MultiplicationView.h"
+#include "views/gameView/PercentageView.h"
+#include "views/gameView/SubtractionView.h"
+
+namespace {
+template <class Screen>
+std::unique_ptr<GameViewBase> make() {
+    return std::make_unique<Screen>();
+}
+
+SoundManager& sound() { return SoundManager::getInstance(); }
+
+void dispose(BaseView* view) {
+    if (view != nullptr) view->dispose();
+}
+}  // namespace
+
+const std::vector<GameLauncher::GameEntry>& GameLauncher::games() {
+    static const std::vector<GameEntry> table = {
+        {AppViewEvents::ADDITION_VIEW, SubjectVO::SUB_ADD, 0xFCA52C, make<AdditionView>},
+        {AppViewEvents::SUBTRACTION_VIEW, SubjectVO::SUB_SUBTRACT, 0xDC539A, make<SubtractionView>},
+        {AppViewEvents::MULTIPLACTION_VIEW, SubjectVO::SUB_MULTIPLY, 0xA9C239,
+         make<MultiplicationView>},
+        {AppViewEvents::DIVISION_VIEW, SubjectVO::SUB_DIVIDE, 0x7098D7, make<DivisionView>},
+        {AppViewEvents::PERCENTAGE_VIEW, SubjectVO::SUB_PERCENT, 0xFF772E, make<PercentageView>},
+        {AppViewEvents::COUNTING_VIEW, SubjectVO::SUB_123, 0x3DC48D, nullptr},
+        {AppViewEvents::NUMBER_SEARCH_VIEW, SubjectVO::SUB_ODDEVEN, 0xF15906, nullptr},
+        {AppViewEvents::MXIED_BAG_VIEW, SubjectVO::SUB_MISC, 0x90D8D3, nullptr},
+    };
+    return table;
+}
+
+const GameLauncher::GameEntry* GameLauncher::entryForView(const std::string& viewId) {
+    for (const GameEntry& entry : games()) {
+        if (viewId == entry.viewId) return &entry;
+    }
+    return nullptr;
+}
+
+const GameLauncher::GameEntry* GameLauncher::entryForSubject(const std::string& subjectId) {
+    for (const GameEntry& entry : games()) {
+        if (subjectId == entry.subjectId) return &entry;
+    }
+    return nullptr;
+}
+
+GameLauncher& GameLauncher::getInstance() {
+    static GameLauncher instance;
+    return instance;
+}
+
+const LevelConfig& GameLauncher::getLevelConfig() { return LevelConfig::getLevelConfig(); }
+
+GameIntroView* GameLauncher::introView() const {
+    return engine::isAlive(_introAlive) ? _intro : nullptr;
+}
+
+GameViewBase* GameLauncher::gameView() const {
+    return engine::isAlive(_gameAlive) ? _game : nullptr;
+}
+
+bool GameLauncher::launchView(const std::string& viewname, engine::Sprite* parent,
+                              const SubjectVO& subjectVO, Hooks methodObj) {
+    const GameEntry* entry = entryForView(viewname);
+    if (entry == nullptr || entry->makeScreen == nullptr || parent == nullptr) return false;
+    _viewId = viewname;
+    _parent = parent;
+    _subject = &subjectVO;
+    _hooks = std::move(methodObj);
+    launchIntro();
+    return true;
+}
+
+void GameLauncher::launchIntro() {
+    dropIntro();
+    sound().stopSoundloop();
+    const GameEntry& entry = *entryForView(_viewId);
+    UserDataModel& userData = UserDataModel::getInstance();
+    std::string level = userData.getPlayingLevel(entry.subjectId);
+    userData.resetRoundScore(entry.subjectId,
+                             static_cast<std::int64_t>(getLevelConfig().find(level)->startScore));
+    auto intro = std::make_unique<GameIntroView>(entry.subjectId, _subject->name, entry.introColor);
+    _intro = _parent->addChild(std::move(intro));
+    _introAlive = _intro->lifeToken();
+    _intro->startCountDown(COUNTDOWN_STEPS, [this] { introCompleted(); });
+    _introListener = _intro->addEventListener(GameIntroView::REMOVE_INTRO,
+                                              [this](engine::Event&) { removeIntro(); });
+}
+
+void GameLauncher::introCompleted() {
+    const std::string& gameId = _intro->gameId();
+    UserDataModel& userData = UserDataModel::getInstance();
+    std::string level = userData.getPlayingLevel(gameId);
+    userData.resetRoundScore(gameId,
+                             static_cast<std::int64_t>(getLevelConfig().find(level)->startScore));
+    launchGame();
+}
+
+void GameLauncher::launchGame() {
+    if (GameViewBase* old = gameView()) {
+        _gameListeners.clear();
+        old->dispose();
+    }
+    std::unique_ptr<GameViewBase> screen = entryForView(_viewId)->makeScreen();
+    screen->setVisible(false);
+    _game = _parent->addChild(std::move(screen));
+    _gameAlive = _game->lifeToken();
+    auto listen = [this](const char* type, void (GameLauncher::*handler)()) {
+        _gameListeners.push_back(
+            _game->addEventListener(type, [this, handler](engine::Event&) { (this->*handler)(); }));
+    };
+    listen(AppViewEvents::GAME_VIEW_LAUNCHED, &GameLauncher::gameLaunched);
+    listen(AppViewEvents::GAME_VIEW_END, &GameLauncher::endGame);
+    listen(AppViewEvents::GAME_VIEW_CLOSED, &GameLauncher::endGame);
+    listen(AppViewEvents::GAME_VIEW_TRY_AGAIN, &GameLauncher::tryAgain);
+    CustomTools::removeTimeout(_musicSwitch);
+    _musicSwitch = CustomTools::setTimeoutObj(
+        [this] {
+            CustomTools::removeTimeout(_musicSwitch);
+            sound().stopSoundloop();
+            sound().playSoundByIdInLoop("GamePlayLoop");
+        },
+        MUSIC_SWITCH_MS);
+    Analytics::send("GAME_START", {{"gameName", _game->viewId()}});
+}
+
+void GameLauncher::gameLaunched() {
+    dropIntro();
+    if (GameViewBase* game = gameView()) game->setVisible(true);
+}
+
+void GameLauncher::endGame() {
+    // A game left before its music started must not start it on the home screen.
+    CustomTools::removeTimeout(_musicSwitch);
+    _musicSwitch.reset();
+    if (GameViewBase* game = gameView()) {
+        Analytics::send("GAME_END", {{"gameName", game->viewId()}});
+        _gameListeners.clear();
+        game->dispose();
+        _game = nullptr;
+    }
+    if (_hooks.onGameEnd) _hooks.onGameEnd();
+    sound().stopSoundloop();
+    sound().playSoundByIdInLoop("MenuLoop");
+}
+
+void GameLauncher::tryAgain() {
+    endGame();
+    launchIntro();
+}
+
+void GameLauncher::removeIntro() { dropIntro(); }
+
+void GameLauncher::dropIntro() {
+    _introListener.reset();
+    dispose(introView());
+    _intro = nullptr;
+}

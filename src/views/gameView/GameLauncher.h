@@ -1,0 +1,85 @@
+// Runs a game from start to end: shows its intro, creates the game screen when the countdown has
+// run, switches the music, reports the start and end to analytics, removes the screen when the
+// game ends and hands control back to the root view through its hook. Game screens ask it for a
+// bonus stage between questions. It also hands out the level table.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/runtime/Handle.h"
+#include "engine/runtime/Lifetime.h"
+#include "utils/TimeoutTimer.h"
+
+namespace engine {
+class Sprite;
+}
+class GameIntroView;
+class GameViewBase;
+class LevelConfig;
+class SubjectVO;
+
+class GameLauncher {
+public:
+    static constexpr int MUSIC_SWITCH_MS = 800;
+    static constexpr int COUNTDOWN_STEPS = 3;
+
+    // The hook record of the root view.
+    struct Hooks {
+        std::function<void()> onGameEnd;
+    };
+
+    // One row of the view id table: the game's subject, its colour and its screen.
+    struct GameEntry {
+        const char* viewId;
+        const char* subjectId;
+        std::uint32_t introColor;
+        // Makes the stand-alone game screen; null for a game whose screen is not built yet.
+        std::unique_ptr<GameViewBase> (*makeScreen)();
+    };
+    static const std::vector<GameEntry>& games();
+    // The row of `viewId` or of `subjectId`, or nullptr.
+    static const GameEntry* entryForView(const std::string& viewId);
+    static const GameEntry* entryForSubject(const std::string& subjectId);
+
+    static GameLauncher& getInstance();
+    GameLauncher(const GameLauncher&) = delete;
+    GameLauncher& operator=(const GameLauncher&) = delete;
+
+    // Remembers the four and launches the intro. False (and nothing shown) for a view id whose
+    // game screen does not exist.
+    bool launchView(const std::string& viewname, engine::Sprite* parent, const SubjectVO& subjectVO,
+                    Hooks methodObj);
+    static const LevelConfig& getLevelConfig();
+
+    GameIntroView* introView() const;
+    GameViewBase* gameView() const;
+    const std::string& viewId() const { return _viewId; }
+
+private:
+    GameLauncher() = default;
+
+    void launchIntro();
+    void introCompleted();
+    void launchGame();
+    void gameLaunched();
+    void endGame();
+    void tryAgain();
+    void removeIntro();
+    void dropIntro();
+
+    std::string _viewId;
+    const SubjectVO* _subject = nullptr;
+    engine::Sprite* _parent = nullptr;
+    Hooks _hooks;
+    GameIntroView* _intro = nullptr;
+    engine::LifeToken _introAlive;
+    GameViewBase* _game = nullptr;
+    engine::LifeToken _gameAlive;
+    std::vector<engine::Handle> _gameListeners;
+    engine::Handle _introListener;
+    std::shared_ptr<TimeoutTimer> _musicSwitch;
+};

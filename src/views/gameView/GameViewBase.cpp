@@ -1,0 +1,654 @@
+#include "views/gameView/GameViewBase.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "controls/NumberSequenceTextField.h"
+#include "engine/animation/Juggler.h"
+#include "engine/animation/Tween.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/display/Image.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Stage.h"
+#include "engine/runtime/Services.h"
+#include "engine/runtime/Timers.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/PopUpManager.h"
+#include "engine/ui/UiEvents.h"
+#include "events/AppEvent.h"
+#include "events/AppViewEvents.h"
+#include "models/UserDataModel.h"
+#include "models/UserModel.h"
+#include "services/DailyChallenges.h"
+#include "utils/AssetLoader.h"
+#include "utils/CustomTools.h"
+#include "utils/SoundManager.h"
+#include "utils/ViewHelper.h"
+#include "views/AlertView.h"
+#include "views/App.h"
+#include "views/NotificationView.h"
+#include "views/SaveMeAlertView.h"
+#include "views/gameView/FeedbackPanel.h"
+#include "views/gameView/GameEndView.h"
+#include "views/gameView/LevelConfig.h"
+#include "views/gameView/MixedBagSlots.h"
+#include "views/gameView/PowerUpButton.h"
+#include "views/gameView/QuestionTimerBar.h"
+
+namespace {
+constexpr float kMargin = 0.03f;          // of the stage width
+constexpr float kBackWidth = 0.14f;       // of the stage width
+constexpr float kMinTouch = 48;           // stage units
+constexpr float kTimerBarWidth = 0.915f;  // of the stage width
+constexpr float kTimerBarTop = 0.835f;    // of the stage height
+constexpr float kTimerBarHeight = 0.05f;  // of the stage height
+constexpr float kPowerUpIcon = 0.045f;    // of the stage height
+constexpr float kLevelSize = 16;
+constexpr float kCounterSize = 9;
+constexpr float kPowerUpSize = 10;
+constexpr float kQuestionSize = 30;
+constexpr float kFasterSize = 30;
+constexpr double kSlideSeconds = 0.5;
+constexpr double kCorrectSlideDelay = 0.5;
+constexpr double kWrongSlideDelay = 1.2;
+constexpr int kLaunchMs = 200;
+constexpr int kScoreHoldMs = 200;
+constexpr int kFasterDelayMs = 500;
+constexpr int kBannerHoldMs = 200;
+constexpr double kLabelDelayMs = 10;
+constexpr double kFlashMs = 500;
+constexpr double kDeclineMs = 200;
+constexpr std::array<double, 5> kSpeedFactors = {1, 0.8, 0.6, 0.5, 0.4};
+
+UserDataModel& userData() { return UserDataModel::getInstance(); }
+SoundManager& sound() { return SoundManager::getInstance(); }
+
+const LevelConfig::Level& levelRow(const std::string& level) {
+    const LevelConfig::Level* row = LevelConfig::getLevelConfig().find(level);
+    return row ? *row : *LevelConfig::getLevelConfig().find("1");
+}
+
+// The power-up kind a daily challenge's prize adds to, or nullptr for coins.
+const char* bonusOfPrize(const std::string& prizeType) {
+    if (prizeType == DailyChallengeVO::PRIZE_EDIT) return UserDataModel::BONUS_SKIP;
+    if (prizeType == DailyChallengeVO::PRIZE_HOURGLASS) return UserDataModel::BONUS_HOUR_GLASS;
+    if (prizeType == DailyChallengeVO::PRIZE_HINT) return UserDataModel::BONUS_HINT;
+    if (prizeType == DailyChallengeVO::PRIZE_BATTERY) return UserDataModel::BONUS_BATTERIES;
+    return nullptr;
+}
+}  // namespace
+
+double GameViewBase::questionSeconds(int count) {
+    double factor = kSpeedFactors[static_cast<std::size_t>(std::clamp(count, 0, 4))];
+    return std::round(BASE_QUESTION_SECONDS * factor);
+}
+
+GameViewBase::GameViewBase(std::string viewId, std::uint32_t viewColor,
+                           std::shared_ptr<GameBaseVO> mixedBagVO)
+    : _viewId(std::move(viewId)),
+      _viewColor(viewColor),
+      _gameLevel(userData().getPlayingLevel(_viewId)),
+      _isMixedBagView(mixedBagVO != nullptr),
+      _mixedBagVO(std::move(mixedBagVO)) {
+    setName("gameView");
+    _faster = _isMixedBagView && MixedBagSlots::fasterobj ? MixedBagSlots::fasterobj
+                                                          : std::make_shared<SpeedUpRecord>();
+}
+
+void GameViewBase::addedToStage() {
+    BaseView::addedToStage();
+    if (!_isMixedBagView) userModel().startRound();
+    _lastHighScore = userData().getHighScore(_viewId);
+    const engine::Stage& stage = *this->stage();
+    _timerBarTop = stage.stageHeight() * kTimerBarTop;
+    _timerBarHeight = stage.stageHeight() * kTimerBarHeight;
+}
+
+engine::Quad* GameViewBase::addBackground() {
+    const engine::Stage& stage = *this->stage();
+    auto bg = std::make_unique<engine::Quad>(stage.stageWidth(), stage.stageHeight(), _viewColor);
+    bg->setName("gameBackground");
+    return addChild(std::move(bg));
+}
+
+// ---- Furniture -------------------------------------------------------------------------------
+
+void GameViewBase::addButtons() {
+    float width = stage()->stageWidth();
+    float size = std::max(kMinTouch, width * kBackWidth);
+    addBackButton(size);
+    addLevelIndicator(size);
+    addPowerUpBar();
+}
+
+void GameViewBase::addBackButton(float size) {
+    auto back = ViewHelper::getIconButton("back.png", stage()->stageWidth(), kBackWidth);
+    back->setName("backButton");
+    back->setWidth(size);
+    back->setHeight(size);
+    float margin = stage()->stageWidth() * kMargin;
+    back->setPosition(margin, margin);
+    _backButton = addChild(std::move(back));
+    _controlListeners.push_back(_backButton->addEventListener(
+        engine::kEventTriggered, [this](engine::Event&) { onBackClick(); }));
+}
+
+void GameViewBase::addLevelIndicator(float size) {
+    float width = stage()->stageWidth();
+    float margin = width * kMargin;
+    float f = static_cast<float>(assetLoader().fontScaleFactor());
+    auto indicator = std::make_unique<engine::Image>(
+        assetLoader().assets().getTexture("faster_indicator_0.png"));
+    indicator->setName("fasterIndicator");
+    indicator->setTouchable(false);
+    if (indicator->texture()) indicator->setScale(size * 0.8f / indicator->texture()->height());
+    indicator->setPosition(width - margin - indicator->width(),
+                           margin + (size - indicator->height()) / 2);
+    _fasterIndicator = addChild(std::move(indicator));
+    auto level =
+        ViewHelper::getPreFormattedLabel(App::myriadProBold, kLevelSize * f, {}, 0xFFFFFF, "right");
+    level->setName("levelIndicator");
+    level->setText("L" + _gameLevel);
+    level->setPosition(_fasterIndicator->x() - margin - level->width(),
+                       margin + (size - level->height()) / 2);
+    _levelIndicator = addChild(std::move(level));
+}
+
+void GameViewBase::addPowerUpBar() {
+    float width = stage()->stageWidth(), height = stage()->stageHeight();
+    float f = static_cast<float>(assetLoader().fontScaleFactor());
+    float iconHeight = height * kPowerUpIcon;
+    auto make = [&](const char* texture, void (GameViewBase::*handler)()) {
+        auto button = std::make_unique<PowerUpButton>(texture, App::myriadProBold, kPowerUpSize * f,
+                                                      iconHeight, kMinTouch);
+        PowerUpButton* raw = addChild(std::move(button));
+        if (handler) {
+            _controlListeners.push_back(raw->addEventListener(
+                engine::kEventTriggered, [this, handler](engine::Event&) { (this->*handler)(); }));
+        } else {
+            raw->setTouchable(false);
+        }
+        return raw;
+    };
+    _bulb = make("bulb.png", &GameViewBase::autoAnswerHandler);
+    _hourglass = make("hourglass.png", &GameViewBase::hourGlassHandler);
+    _hint = make("hint.png", &GameViewBase::hintHandler);
+    _battery = make("battery-vertical.png", nullptr);
+    refreshPowerUpLabels();
+    float left = (width - width * kTimerBarWidth) / 2;
+    float right = left + width * kTimerBarWidth;
+    float gap = width * kMargin;
+    float top = _timerBarTop + _timerBarHeight +
+                (height - _timerBarTop - _timerBarHeight - _bulb->height()) / 2;
+    float x = left;
+    for (PowerUpButton* button : {_bulb, _hourglass, _hint}) {
+        button->setPosition(x, top);
+        x += button->width() + gap;
+    }
+    _battery->setPosition(right - _battery->width(), top);
+}
+
+void GameViewBase::refreshPowerUpLabels() {
+    if (!_bulb) return;
+    _bulb->setCount(userData().getBonus(UserDataModel::BONUS_SKIP));
+    _hourglass->setCount(userData().getBonus(UserDataModel::BONUS_HOUR_GLASS));
+    _hint->setCount(userData().getBonus(UserDataModel::BONUS_HINT));
+    _battery->setCount(userData().getBonus(UserDataModel::BONUS_BATTERIES));
+}
+
+void GameViewBase::addQuestionLabel() {
+    float f = static_cast<float>(assetLoader().fontScaleFactor());
+    auto label = ViewHelper::getPreFormattedLabel(App::myriadProBold, kQuestionSize * f, {},
+                                                  0xFFFFFF, "center", stage()->stageWidth());
+    label->setName("questionLabel");
+    label->setVisible(false);
+    label->setTouchable(false);
+    _questionLabel = addChild(std::move(label));
+}
+
+void GameViewBase::addTextToQuestionLabel(const std::string& text) {
+    _questionLabel->setText(text);
+    _labelDelay = engine::services().timers->after(kLabelDelayMs, [this] {
+        _labelDelay.reset();
+        float top = _backButton ? _backButton->y() + _backButton->height() : 0;
+        _questionLabel->setPosition(0, top);
+        _questionLabel->setVisible(true);
+    });
+}
+
+void GameViewBase::addFeedback() {
+    float width = stage()->stageWidth(), height = stage()->stageHeight();
+    auto cover = std::make_unique<engine::Quad>(width, height, _viewColor);
+    cover->setName("gameCover");
+    cover->setVisible(false);
+    _viewHide = addChild(std::move(cover));
+    auto panel = std::make_unique<FeedbackPanel>(width, height, _viewColor,
+                                                 userData().getRoundScore(_viewId));
+    panel->setX(width);
+    _feedbackHolder = addChild(std::move(panel));
+}
+
+void GameViewBase::showCover(bool shown) {
+    if (_viewHide) _viewHide->setVisible(shown);
+}
+
+// ---- Timer bar -------------------------------------------------------------------------------
+
+void GameViewBase::addProgressBar() {
+    float width = stage()->stageWidth();
+    float f = static_cast<float>(assetLoader().fontScaleFactor());
+    auto bar = std::make_unique<QuestionTimerBar>(
+        width * kTimerBarWidth, _timerBarHeight, App::myriadProBold, kCounterSize * f,
+        [](int points) { MixedBagSlots::roundScore = points; }, [this] { progressBarCompleted(); });
+    bar->setPosition((width - width * kTimerBarWidth) / 2, _timerBarTop);
+    _timerBar = addChild(std::move(bar));
+}
+
+void GameViewBase::startProgressBar() {
+    const LevelConfig::Level& level = levelRow(userData().getPlayingLevel(_viewId));
+    _timerBar->start(level.points, questionSeconds(_faster->count));
+}
+
+void GameViewBase::resetProgressBar() {
+    _timerBar->reset();
+    if (CustomTools::currentGameInprogress() == this) CustomTools::removeCurrentGameInprogress();
+}
+
+void GameViewBase::pauseProgressBar() {
+    _timerBar->pause();
+    if (CustomTools::currentGameInprogress() == this) CustomTools::removeCurrentGameInprogress();
+}
+
+void GameViewBase::startTimedQuestion() {
+    resetProgressBar();
+    startProgressBar();
+    if (_isMixedBagView) {
+        dispatchEventWith(SET_CURRENT_GAME_IN_PROGRESS);
+    } else {
+        CustomTools::setCurrentGameInprogress(this);
+    }
+}
+
+void GameViewBase::progressBarCompleted() {
+    if (CustomTools::currentGameInprogress() == this) CustomTools::removeCurrentGameInprogress();
+    if (_isMixedBagView) sendGameViewEnd(PROGRESS_BAR_COMPLETED, false, FAIL);
+}
+
+void GameViewBase::sendGameViewEnd(const std::string& event, bool isAnsCorrect,
+                                   const std::string& data) {
+    dispatchEventWith(AppViewEvents::GAME_VIEW_END,
+                      AppViewEvents::Result{event, isAnsCorrect, data});
+}
+
+// ---- Feedback --------------------------------------------------------------------------------
+
+void GameViewBase::displayFeedback(const GameBaseVO& vo, std::function<void()> callback) {
+    if (_isMixedBagView) {
+        sendGameViewEnd(DISPLAY_FEEDBACK, vo.isAnsCorrect());
+        return;
+    }
+    if (vo.isAnsCorrect()) {
+        _feedbackHolder->cheer(_lifeCount);
+    } else {
+        loseLife();
+    }
+    std::string gameId = vo.id();
+    feedbackRemoving();
+    NumberSequenceTextField& field = _feedbackHolder->scoreField();
+    CustomTools::setGameScoreCounter(&field);
+    _scoreCountListener = field.addEventListener(
+        AppEvent::COMPLETE, [this, callback = std::move(callback)](engine::Event&) {
+            _scoreCountListener.reset();
+            CustomTools::removeGameScoreCounter(&_feedbackHolder->scoreField());
+            pausableAfter(_scoreHold, kScoreHoldMs, callback);
+        });
+    _feedbackHolder->setX(0);
+    field.startSequence(static_cast<std::int32_t>(userData().getRoundScore(gameId)));
+}
+
+void GameViewBase::loseLife() {
+    _lifeCount = std::max(0, _lifeCount - 1);
+    _feedbackHolder->loseLife(_lifeCount);
+    sound().playSoundOnceById("Wrong");
+}
+
+void GameViewBase::addCorrectFeedback() {
+    if (_isMixedBagView) {
+        sendGameViewEnd(CORRECT_FEEDBACK);
+        return;
+    }
+    if (!speedUpStep()) {
+        slidePanelOff(kCorrectSlideDelay);
+        return;
+    }
+    pausableAfter(_fasterDelay, kFasterDelayMs, [this] { fasterAnimation(); });
+}
+
+void GameViewBase::addIncorrectFeedback() {
+    if (_isMixedBagView) {
+        sendGameViewEnd(INCORRECT_FEEDBACK);
+        return;
+    }
+    if (_lifeCount > 0) {
+        slidePanelOff(kWrongSlideDelay);
+        return;
+    }
+    sound().stopSoundloop();
+    engine::LifeToken alive = lifeToken();
+    sound().playSoundOnceByIdWithCallback("GameOver", [this, alive] {
+        if (engine::isAlive(alive) && !isDisposed()) showEndGameScreen();
+    });
+}
+
+void GameViewBase::slidePanelOff(double delay) {
+    _panelTween = std::make_shared<engine::Tween>(_feedbackHolder, kSlideSeconds);
+    _panelTween->setDelay(delay)
+        .animate(engine::Tween::Property::X, stage()->stageWidth())
+        .onComplete([this] { panelOff(); });
+    _panelSlide = engine::services().juggler->add(_panelTween, lifeToken());
+    CustomTools::setTweenObject(_panelTween);
+}
+
+void GameViewBase::panelOff() {
+    CustomTools::removeTweenObject(_panelTween);
+    if (_banner) {
+        engine::disposeLater(_banner->removeFromParent());
+        _banner = nullptr;
+        _bannerDrop.reset();
+    }
+    feedbackRemoved();
+}
+
+// ---- Speed-up --------------------------------------------------------------------------------
+
+bool GameViewBase::speedUpStep() {
+    double score = static_cast<double>(userData().getRoundScore(_viewId));
+    std::string level = userData().getPlayingLevel(_viewId);
+    std::vector<double> marks = levelRow(level).fasterMarks();
+    if (_faster->level != level) {
+        _faster->level = level;
+        _faster->count = 0;
+        showFasterIndicator(0);
+        MixedBagSlots::fasterobj = _faster;
+    }
+    auto count = static_cast<std::size_t>(_faster->count);
+    if (count >= marks.size() || score < marks[count]) return false;
+    ++_faster->count;
+    showFasterIndicator(_faster->count);
+    return true;
+}
+
+void GameViewBase::showFasterIndicator(int count) {
+    if (!_fasterIndicator) return;
+    const engine::Texture* texture =
+        assetLoader().assets().getTexture("faster_indicator_" + std::to_string(count) + ".png");
+    if (texture) _fasterIndicator->setTexture(texture);
+}
+
+void GameViewBase::updateFasterIndicatorForMoxBag(const std::shared_ptr<SpeedUpRecord>& faster) {
+    if (faster) showFasterIndicator(faster->count);
+}
+
+void GameViewBase::updateLevelIndicatorForMoxBag(const GameBaseVO& vo) {
+    _gameLevel = userData().getPlayingLevel(vo.id());
+    if (_levelIndicator) _levelIndicator->setText("L" + _gameLevel);
+}
+
+void GameViewBase::fasterAnimation() {
+    float width = stage()->stageWidth(), height = stage()->stageHeight();
+    float f = static_cast<float>(assetLoader().fontScaleFactor());
+    auto banner = std::make_unique<engine::Sprite>();
+    banner->setName("fasterBanner");
+    auto flat = std::make_unique<engine::Image>(ViewHelper::getFlatBitmap(_viewColor));
+    flat->setWidth(width);
+    flat->setHeight(height);
+    banner->addChild(std::move(flat));
+    auto word = ViewHelper::getPreFormattedLabel(App::myriadProBold, kFasterSize * f, {}, 0xFFFFFF,
+                                                 "center", width);
+    word->setName("fasterText");
+    word->setText("faster");
+    word->setY(-word->height());
+    engine::Label* text = banner->addChild(std::move(word));
+    _banner = _feedbackHolder->addChild(std::move(banner));
+    _bannerTween = std::make_shared<engine::Tween>(text, kSlideSeconds);
+    _bannerTween->animate(engine::Tween::Property::Y, (height - text->height()) / 2)
+        .onComplete([this] {
+            CustomTools::removeTweenObject(_bannerTween);
+            pausableAfter(_bannerHold, kBannerHoldMs, [this] { slidePanelOff(0); });
+        });
+    _bannerDrop = engine::services().juggler->add(_bannerTween, text->lifeToken());
+    CustomTools::setTweenObject(_bannerTween);
+    sound().playSoundOnceById("FasterSound");
+}
+
+// ---- Power-ups -------------------------------------------------------------------------------
+
+std::int64_t GameViewBase::getAndRemoveABonus(const std::string& type) {
+    std::int64_t count = userData().getBonus(type);
+    userData().removeABonus(type);
+    refreshPowerUpLabels();
+    return count;
+}
+
+void GameViewBase::hourGlassHandler() {
+    if (getAndRemoveABonus(UserDataModel::BONUS_HOUR_GLASS) == 0) return;
+    resetProgressBar();
+    startProgressBar();
+    sound().playSoundOnceById("Topup");
+}
+
+void GameViewBase::hintHandler() {
+    sound().playSoundOnceById("Hint");
+    _isAutoAns = true;
+}
+
+void GameViewBase::autoAnswerHandler() {
+    _isAutoAns = true;
+    if (userData().getBonus(UserDataModel::BONUS_SKIP) == 0) return;
+    sound().playSoundOnceById("Eureka");
+}
+
+// ---- Level change, daily challenge -----------------------------------------------------------
+
+void GameViewBase::levelUpdated(const GameBaseVO& vo, bool showNotification) {
+    _gameLevel = userData().getPlayingLevel(vo.id());
+    if (_levelIndicator) _levelIndicator->setText("L" + _gameLevel);
+    // The coins were stored with the raised level, in the same write.
+    if (showNotification) {
+        this->showNotification("Level " + _gameLevel + " unlocked",
+                               std::to_string(LEVEL_UNLOCK_COINS) + " coins", "coin.png");
+    }
+}
+
+void GameViewBase::checkDailyChallengeComplete(bool isCorrect) {
+    if (_isMixedBagView) return;
+    std::shared_ptr<DailyChallengeVO> challenge = DailyChallenges::todaysChallenge();
+    if (challenge->subject() != _viewId || userModel().lockDailyChallenge()) return;
+    _correctStreak = isCorrect ? _correctStreak + 1 : 0;
+    bool complete = challenge->type() == DailyChallengeVO::TYPE_ROW
+                        ? _correctStreak == challenge->count()
+                        : userData().getRoundScore(_viewId) >= challenge->count();
+    if (!complete) return;
+    // The prize and the mark of the challenge it pays for are one write, so a stop before the
+    // lock below can neither lose the prize nor pay it twice.
+    userData().claimDailyPrize(DailyChallenges::challengeKey(*challenge),
+                               bonusOfPrize(challenge->prizeType()), challenge->prizeAmount());
+    showNotification("Challenge complete",
+                     std::to_string(challenge->prizeAmount()) + " " + challenge->prizeName(),
+                     challenge->prizeType() + ".png");
+    userModel().lockDailyChallenge(true);
+}
+
+void GameViewBase::showNotification(const std::string& message, const std::string& message2,
+                                    const std::string& icon) {
+    addChild(std::make_unique<NotificationView>(message, message2, icon, _viewColor));
+}
+
+// ---- Wrong-input flash -----------------------------------------------------------------------
+
+void GameViewBase::incorrectAnsAnim(engine::Quad* bg, std::function<void()> callback) {
+    _flash.reset();
+    _flashCallback = std::move(callback);
+    bg->setColor(FLASH_COLOR);
+    _flash = engine::services().timers->after(kFlashMs, [this, bg] {
+        _flash.reset();
+        bg->setColor(_viewColor);
+        if (auto callback = std::exchange(_flashCallback, nullptr)) callback();
+    });
+}
+
+// ---- Quitting --------------------------------------------------------------------------------
+
+void GameViewBase::onBackClick() {
+    sound().playSoundOnceById("BackButton");
+    _timerBar->pause();
+    if (_quitAlert) return;
+    std::vector<std::unique_ptr<engine::Button>> buttons;
+    float width = stage()->stageWidth();
+    for (const char* name : {"yes", "no"}) {
+        auto button = ViewHelper::getIconButton(std::string(name) + ".png", width, 0.2);
+        button->setName(name);
+        bool yes = std::string(name) == "yes";
+        _quitListeners.push_back(button->addEventListener(
+            engine::kEventTriggered, [this, yes](engine::Event&) { confirmQuit(yes); }));
+        buttons.push_back(std::move(button));
+    }
+    auto alert =
+        std::make_unique<AlertView>(QUIT_MESSAGE, 0xFFFFFF, "", "", std::move(buttons), 0.2f);
+    alert->setName("quitAlert");
+    std::uint32_t color = _viewColor;
+    _quitAlert = engine::PopUpManager::addPopUp(std::move(alert), true, true, [color] {
+        return std::make_unique<engine::Quad>(1, 1, color);
+    });
+}
+
+void GameViewBase::confirmQuit(bool yes) {
+    closeQuitAlert();
+    if (yes) {
+        sound().playSoundOnceById("NextButton");
+        resetProgressBar();
+        sendGameViewEnd(BACK_BUTTON_CLICK);
+        return;
+    }
+    sound().playSoundOnceById("BackButton");
+    _quitDecline = engine::services().timers->after(kDeclineMs, [this] {
+        _quitDecline.reset();
+        if (!_isMixedBagView) {
+            init();
+        } else if (CustomTools::currentMixedBagViewInstance) {
+            CustomTools::currentMixedBagViewInstance->init();
+        }
+    });
+}
+
+void GameViewBase::closeQuitAlert() {
+    _quitListeners.clear();
+    if (_quitAlert && engine::PopUpManager::isPopUp(_quitAlert)) {
+        engine::disposeLater(engine::PopUpManager::removePopUp(_quitAlert));
+    }
+    _quitAlert = nullptr;
+}
+
+// ---- End of play and save-me -----------------------------------------------------------------
+
+void GameViewBase::showEndGameScreen() {
+    std::int64_t batteries = userData().getBonus(UserDataModel::BONUS_BATTERIES);
+    removeEndScreen();
+    _gameEndView = addChild(std::make_unique<GameEndView>(_viewColor));
+    _endListeners.push_back(
+        _gameEndView->addEventListener(AppEvent::GAME_END_SCREEN_DISPLAY_COMPLETE,
+                                       [this](engine::Event&) { endScreenClosed(false); }));
+    _endListeners.push_back(_gameEndView->addEventListener(
+        AppEvent::TRY_AGAIN_EVENT, [this](engine::Event&) { endScreenClosed(true); }));
+    _gameEndView->display(_viewId, _lastHighScore);
+    _gameEndView->startViewCloseTimer(GameEndView::CLOSE_MS);
+    sound().stopSoundloop();
+    sound().playSoundByIdInLoop("GameOverLoop");
+    if (batteries < 1) return;
+    _gameEndView->stopViewCloseTimer();
+    auto offer = std::make_unique<SaveMeAlertView>(_viewColor, "save me ?", 1);
+    _saveMeListener = offer->addEventListener(AppEvent::SAVE_ME_TIME_OUT, [this](engine::Event& e) {
+        const std::string* result = e.dataAs<std::string>();
+        onSaveMe(result ? *result : SaveMeAlertView::NO);
+    });
+    _saveMeAlert = engine::PopUpManager::addPopUp(std::move(offer), true, true);
+}
+
+void GameViewBase::onSaveMe(const std::string& result) {
+    if (result == SaveMeAlertView::YES) _lifeCount = 1;
+    closeSaveMe();
+    if (_lifeCount > 0) {
+        _feedbackHolder->cheer(_lifeCount);
+        removeEndScreen();
+        sound().stopSoundloop();
+        sound().playSoundByIdInLoop("GamePlayLoop");
+        _feedbackHolder->setX(stage()->stageWidth());
+        feedbackRemoved();
+    } else if (_gameEndView) {
+        _gameEndView->startViewCloseTimer(5000);
+    }
+    refreshPowerUpLabels();
+}
+
+void GameViewBase::closeSaveMe() {
+    _saveMeListener.reset();
+    if (_saveMeAlert && engine::PopUpManager::isPopUp(_saveMeAlert)) {
+        engine::disposeLater(engine::PopUpManager::removePopUp(_saveMeAlert));
+    }
+    _saveMeAlert = nullptr;
+}
+
+void GameViewBase::endScreenClosed(bool tryAgain) {
+    sound().stopSoundloop();
+    dispatchEventWith(tryAgain ? AppViewEvents::GAME_VIEW_TRY_AGAIN
+                               : AppViewEvents::GAME_VIEW_CLOSED);
+}
+
+void GameViewBase::removeEndScreen() {
+    _endListeners.clear();
+    if (!_gameEndView) return;
+    _gameEndView->stopViewCloseTimer();
+    _gameEndView->dispose();
+    _gameEndView = nullptr;
+}
+
+// ---- Timers and disposal ---------------------------------------------------------------------
+
+void GameViewBase::pausableAfter(std::shared_ptr<TimeoutTimer>& slot, int ms,
+                                 std::function<void()> fn) {
+    CustomTools::removeTimeout(slot);
+    std::shared_ptr<TimeoutTimer>* where = &slot;
+    slot = CustomTools::setTimeoutObj(
+        [this, where, fn = std::move(fn)] {
+            CustomTools::removeTimeout(*where);
+            std::shared_ptr<TimeoutTimer> keep = std::exchange(*where, nullptr);
+            if (!isDisposed()) fn();
+        },
+        ms);
+}
+
+void GameViewBase::dispose() {
+    if (isDisposed()) return;
+    removeEndScreen();
+    closeSaveMe();
+    closeQuitAlert();
+    if (_timerBar && _timerBar->hasRun()) _timerBar->pause();
+    if (CustomTools::currentGameInprogress() == this) CustomTools::removeCurrentGameInprogress();
+    if (_feedbackHolder && CustomTools::gameScoreCounter() == &_feedbackHolder->scoreField()) {
+        CustomTools::removeGameScoreCounter();
+    }
+    for (auto* timeout : {&_scoreHold, &_fasterDelay, &_bannerHold}) {
+        CustomTools::removeTimeout(*timeout);
+        timeout->reset();
+    }
+    _controlListeners.clear();
+    _labelDelay.reset();
+    _flash.reset();
+    _quitDecline.reset();
+    _panelSlide.reset();
+    _bannerDrop.reset();
+    BaseView::dispose();
+}

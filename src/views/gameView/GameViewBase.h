@@ -1,0 +1,184 @@
+// The base of every game screen: the furniture (back button, level indicator, power-up bar,
+// timer bar, question label), the timer bar that turns answering speed into points, the
+// feedback panel with the lives and the running score, level changes, the bonus rhythm, the
+// daily-challenge check, the speed-up, quitting, the end of play with the save-me offer, and the
+// embedded mode in which the Mixed Bag screen runs one question of another game.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/runtime/Handle.h"
+#include "models/vo/GameBaseVO.h"
+#include "utils/ReloadableGame.h"
+#include "utils/TimeoutTimer.h"
+#include "views/BaseView.h"
+#include "views/gameView/SpeedUpRecord.h"
+
+namespace engine {
+class Button;
+class Image;
+class Label;
+class Quad;
+class Sprite;
+class Tween;
+}  // namespace engine
+class FeedbackPanel;
+class GameEndView;
+class PowerUpButton;
+class QuestionTimerBar;
+class SaveMeAlertView;
+
+class GameViewBase : public BaseView, public ReloadableGame {
+public:
+    static constexpr const char* SET_CURRENT_GAME_IN_PROGRESS = "SET_CURRENT_GAME_IN_PROGRESS";
+    static constexpr const char* BACK_BUTTON_CLICK = "BACK_BUTTON_CLICK";
+    static constexpr const char* PROGRESS_BAR_COMPLETED = "PROGRESS_BAR_COMPLETED";
+    static constexpr const char* DISPLAY_FEEDBACK = "DISPLAY_FEEDBACK";
+    static constexpr const char* CORRECT_FEEDBACK = "CORRECT_FEEDBACK";
+    static constexpr const char* INCORRECT_FEEDBACK = "INCORRECT_FEEDBACK";
+    static constexpr const char* FAIL = "FAIL";
+    static constexpr const char* QUIT_MESSAGE = "Are you sure you want to end the game?";
+    static constexpr std::uint32_t FLASH_COLOR = 0x666666;
+    static constexpr double BASE_QUESTION_SECONDS = 10;
+    static constexpr int LEVEL_UNLOCK_COINS = 200;
+
+    // The question time, in whole seconds, after `count` speed-up marks (0 to 4).
+    static double questionSeconds(int count);
+
+    const std::string& viewId() const { return _viewId; }
+    std::uint32_t viewColor() const { return _viewColor; }
+    const std::string& gameLevel() const { return _gameLevel; }
+    bool isMixedBagView() const { return _isMixedBagView; }
+    int lifeCount() const { return _lifeCount; }
+
+    // The speed-up record; Mixed Bag hands its shared one to the screens it embeds.
+    std::shared_ptr<SpeedUpRecord> _faster;
+
+    // For the Mixed Bag screen: the level of `vo`'s game on the indicator, and the speed-up
+    // indicator of a shared record.
+    void updateLevelIndicatorForMoxBag(const GameBaseVO& vo);
+    void updateFasterIndicatorForMoxBag(const std::shared_ptr<SpeedUpRecord>& faster);
+
+    // Hooks, in the order a game overrides them; an override calls the base first.
+    void addedToStage() override;
+    void init() override {}
+    virtual void feedbackRemoving() {}
+    virtual void feedbackRemoved() {}
+    virtual void progressBarCompleted();
+    virtual void onBackClick();
+    virtual void autoAnswerHandler();
+    virtual void hintHandler();
+    virtual void hourGlassHandler();
+    void dispose() override;
+
+    // Returns the player's count of `type` as it was and takes one away (0 stays 0).
+    std::int64_t getAndRemoveABonus(const std::string& type);
+    static std::size_t getCorrectAnswerCount(
+        const std::vector<std::shared_ptr<GameBaseVO>>& voArr) {
+        return voArr.size();
+    }
+
+    QuestionTimerBar* timerBar() const { return _timerBar; }
+    FeedbackPanel* feedbackPanel() const { return _feedbackHolder; }
+    GameEndView* gameEndView() const { return _gameEndView; }
+    SaveMeAlertView* saveMeAlert() const { return _saveMeAlert; }
+
+protected:
+    // `mixedBagVO` is the question Mixed Bag embeds this screen for; null when stand-alone.
+    GameViewBase(std::string viewId, std::uint32_t viewColor,
+                 std::shared_ptr<GameBaseVO> mixedBagVO);
+
+    // Layout services, in the order a game calls them.
+    engine::Quad* addBackground();
+    void addButtons();
+    void addProgressBar();
+    void addQuestionLabel();
+    void addTextToQuestionLabel(const std::string& text);
+    void addFeedback();
+
+    // The timer bar of the question.
+    void startProgressBar();
+    void resetProgressBar();
+    void pauseProgressBar();
+    // Reset and start the bar, then register the screen as the game in progress (embedded: ask
+    // the Mixed Bag screen to register itself).
+    void startTimedQuestion();
+
+    void displayFeedback(const GameBaseVO& vo, std::function<void()> callback);
+    void addCorrectFeedback();
+    void addIncorrectFeedback();
+    void incorrectAnsAnim(engine::Quad* bg, std::function<void()> callback = {});
+    void checkDailyChallengeComplete(bool isCorrect);
+    void levelUpdated(const GameBaseVO& vo, bool showNotification);
+    void showEndGameScreen();
+    // The four power-up labels from the player's counts.
+    void refreshPowerUpLabels();
+    // Hides or shows the cover that hides the game while the panel leaves before a bonus stage.
+    void showCover(bool shown);
+    // Sends "GAME_VIEW_END" with `event` (and the extras of the embedded feedback).
+    void sendGameViewEnd(const std::string& event, bool isAnsCorrect = false,
+                         const std::string& data = {});
+
+    std::string _viewId;
+    std::uint32_t _viewColor;
+    std::string _gameLevel;
+    bool _isMixedBagView;
+    std::shared_ptr<GameBaseVO> _mixedBagVO;
+    double _progressBarTime = BASE_QUESTION_SECONDS;
+    int _lifeCount = 3;
+    int _correctStreak = 0;
+    std::int64_t _lastHighScore = 0;
+    bool _isAutoAns = false;
+
+private:
+    void addBackButton(float size);
+    void addLevelIndicator(float size);
+    void addPowerUpBar();
+    // Passes at most one speed-up mark; true when one was passed.
+    bool speedUpStep();
+    void showFasterIndicator(int count);
+    void fasterAnimation();
+    void slidePanelOff(double delay);
+    void panelOff();
+    void loseLife();
+    void confirmQuit(bool yes);
+    void closeQuitAlert();
+    void onSaveMe(const std::string& result);
+    void closeSaveMe();
+    void endScreenClosed(bool tryAgain);
+    void removeEndScreen();
+    void showNotification(const std::string& message, const std::string& message2,
+                          const std::string& icon);
+    // Keeps a pausable timeout where its callback can see it.
+    void pausableAfter(std::shared_ptr<TimeoutTimer>& slot, int ms, std::function<void()> fn);
+
+    engine::Button* _backButton = nullptr;
+    engine::Label* _levelIndicator = nullptr;
+    engine::Image* _fasterIndicator = nullptr;
+    PowerUpButton* _bulb = nullptr;
+    PowerUpButton* _hourglass = nullptr;
+    PowerUpButton* _hint = nullptr;
+    PowerUpButton* _battery = nullptr;
+    QuestionTimerBar* _timerBar = nullptr;
+    engine::Label* _questionLabel = nullptr;
+    FeedbackPanel* _feedbackHolder = nullptr;
+    engine::Quad* _viewHide = nullptr;
+    engine::Sprite* _banner = nullptr;
+    GameEndView* _gameEndView = nullptr;
+    SaveMeAlertView* _saveMeAlert = nullptr;
+    engine::DisplayObject* _quitAlert = nullptr;
+    float _timerBarTop = 0, _timerBarHeight = 0;
+
+    std::vector<engine::Handle> _controlListeners;
+    std::vector<engine::Handle> _quitListeners;
+    std::vector<engine::Handle> _endListeners;
+    engine::Handle _saveMeListener, _scoreCountListener;
+    engine::Handle _labelDelay, _flash, _quitDecline, _panelSlide, _bannerDrop;
+    std::function<void()> _flashCallback;
+    std::shared_ptr<engine::Tween> _panelTween, _bannerTween;
+    std::shared_ptr<TimeoutTimer> _scoreHold, _fasterDelay, _bannerHold;
+};

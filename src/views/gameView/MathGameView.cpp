@@ -1,0 +1,184 @@
+#include "views/gameView/MathGameView.h"
+
+#include <utility>
+
+#include "controls/Keypad.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Stage.h"
+#include "events/AppEvent.h"
+#include "events/AppViewEvents.h"
+#include "models/UserDataModel.h"
+#include "utils/Analytics.h"
+#include "utils/CustomTools.h"
+#include "utils/SoundManager.h"
+#include "views/gameView/QuestionTimerBar.h"
+
+namespace {
+constexpr int kLaunchMs = 200;
+constexpr float kKeypadGap = 0.01f;  // of the stage height, above the timer bar
+
+int levelNumber(const std::string& level) { return level.empty() ? 0 : std::atoi(level.c_str()); }
+}  // namespace
+
+MathGameView::MathGameView(std::string viewId, std::uint32_t viewColor, QuestionSource source,
+                           std::shared_ptr<GameBaseVO> mixedBagVO)
+    : GameViewBase(std::move(viewId), viewColor, std::move(mixedBagVO)), _source(source) {}
+
+void MathGameView::addedToStage() {
+    GameViewBase::addedToStage();
+    if (_bg) return;
+    _bg = addBackground();
+    addButtons();
+    addProgressBar();
+    addkeypad();
+    addQuestionLabel();
+    addFeedback();
+    init();
+}
+
+void MathGameView::addkeypad() {
+    auto keypad = std::make_unique<Keypad>();
+    keypad->setName("keypad");
+    _keypad = addChild(std::move(keypad));
+    const engine::Stage& stage = *this->stage();
+    float bottom = timerBar()->y() - stage.stageHeight() * kKeypadGap;
+    _keypad->setY(bottom - _keypad->height());
+    _keypadListener = _keypad->addEventListener(AppEvent::KEYPAD_CHANGE, [this](engine::Event& e) {
+        const std::string* text = e.dataAs<std::string>();
+        onKeypadKeyHandler(text ? *text : std::string());
+    });
+}
+
+void MathGameView::init() {
+    resetProgressBar();
+    _keypad->setText("");
+    _nowVO = _isMixedBagView ? _mixedBagVO : _source(_gameLevel);
+    CustomTools::removeTimeout(_launch);
+    _launch = CustomTools::setTimeoutObj(
+        [this] {
+            CustomTools::removeTimeout(_launch);
+            dispatchEventWith(AppViewEvents::GAME_VIEW_LAUNCHED);
+            ask();
+        },
+        kLaunchMs);
+}
+
+void MathGameView::ask() {
+    _askedVOs.push_back(_nowVO);
+    addTextToQuestionLabel(_nowVO->queText());
+    startTimedQuestion();
+}
+
+void MathGameView::onKeypadKeyHandler(const std::string& text) {
+    if (!_nowVO) return;
+    const std::string& answer = _nowVO->ans();
+    if (_nowVO->isAnsCorrect()) {
+        _keypad->setText(answer);
+        return;
+    }
+    if (answer.find(text) == std::string::npos) {
+        SoundManager::getInstance().playSoundOnceById("Wrong");
+        incorrectAnsAnim(_bg, [this] { _keypad->setText(""); });
+    } else if (text == answer) {
+        acceptAnswer();
+    }
+    _isAutoAns = false;
+}
+
+void MathGameView::acceptAnswer() {
+    _nowVO->setIsAnsCorrect(true);
+    _keypad->setText(_nowVO->ans());
+    pauseProgressBar();
+    const engine::Stage& stage = *this->stage();
+    auto blocker = std::make_unique<engine::Quad>(stage.stageWidth(), stage.stageHeight());
+    blocker->setAlpha(0);
+    blocker->setName("touchBlocker");
+    _touchBlocker = addChild(std::move(blocker));
+    CustomTools::removeTimeout(_hold);
+    _hold = CustomTools::setTimeoutObj(
+        [this] {
+            CustomTools::removeTimeout(_hold);
+            if (_touchBlocker) engine::disposeLater(_touchBlocker->removeFromParent());
+            _touchBlocker = nullptr;
+            showFeedback(true);
+        },
+        _isAutoAns ? AUTO_ANSWER_HOLD_MS : HOLD_MS);
+}
+
+void MathGameView::showFeedback(bool isCorrect) {
+    if (_nowVO->isAnsCorrect() && !_isMixedBagView) {
+        UserDataModel::getInstance().setScore(*_nowVO, timerBar()->points());
+    }
+    if (isCorrect) SoundManager::getInstance().playSoundOnceById("Right");
+    displayFeedback(*_nowVO, [this, isCorrect] {
+        checkDailyChallengeComplete(isCorrect);
+        if (!isCorrect) {
+            addIncorrectFeedback();
+            return;
+        }
+        pauseProgressBar();
+        addCorrectFeedback();
+    });
+    Analytics::send("GAME_QUESTION_ATTEMPTED", {{"gameName", viewId()}});
+}
+
+void MathGameView::progressBarCompleted() {
+    GameViewBase::progressBarCompleted();
+    if (!_isMixedBagView) showFeedback(false);
+}
+
+void MathGameView::feedbackRemoving() {
+    _keypad->setText("");
+    std::shared_ptr<GameBaseVO> answered = _nowVO;
+    std::string unlocked = UserDataModel::getInstance().getuserLevel(_viewId);
+    std::shared_ptr<GameBaseVO> next = _source(_gameLevel);
+    if (next->level() != answered->level()) {
+        next = _source(next->level());
+        levelUpdated(*next, levelNumber(next->level()) > levelNumber(unlocked));
+    }
+    _nowVO = next;
+    addTextToQuestionLabel(_nowVO->queText());
+    resetProgressBar();
+    if (getCorrectAnswerCount(_askedVOs) % 5 == 0) showCover(true);
+}
+
+void MathGameView::feedbackRemoved() {
+    showCover(false);
+    ask();
+}
+
+void MathGameView::autoAnswerHandler() {
+    if (getAndRemoveABonus(UserDataModel::BONUS_SKIP) == 0) return;
+    GameViewBase::autoAnswerHandler();
+    onKeypadKeyHandler(_nowVO->ans());
+}
+
+void MathGameView::hintHandler() {
+    if (getAndRemoveABonus(UserDataModel::BONUS_HINT) == 0) return;
+    GameViewBase::hintHandler();
+    if (!_hintUsed) _keypad->setText("");
+    _hintUsed = true;
+    std::string hint = hintText(_nowVO->ans(), _keypad->text());
+    _keypad->setText(hint);
+    onKeypadKeyHandler(hint);
+}
+
+std::string MathGameView::hintText(const std::string& answer, const std::string& typed) {
+    std::string hint;
+    for (std::size_t i = 0; i < answer.size(); ++i) {
+        hint += answer[i];
+        if (i >= typed.size() || typed[i] != answer[i]) break;
+    }
+    return hint;
+}
+
+void MathGameView::dispose() {
+    if (isDisposed()) return;
+    _askedVOs.clear();
+    _keypadListener.reset();
+    CustomTools::removeTimeout(_launch);
+    CustomTools::removeTimeout(_hold);
+    _launch.reset();
+    _hold.reset();
+    GameViewBase::dispose();
+}

@@ -1,0 +1,61 @@
+// The keypad arithmetic games: the sum is shown as a line of text and the child types the result
+// on the number pad before the timer bar runs out. The five game screens differ only in their
+// subject, colour and question source.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/runtime/Handle.h"
+#include "views/gameView/GameViewBase.h"
+
+class Keypad;
+
+class MathGameView : public GameViewBase {
+public:
+    using QuestionSource = std::shared_ptr<GameBaseVO> (*)(const std::string& level);
+
+    static constexpr int HOLD_MS = 300;
+    static constexpr int AUTO_ANSWER_HOLD_MS = 1000;
+
+    void addedToStage() override;
+    void init() override;
+    void feedbackRemoving() override;
+    void feedbackRemoved() override;
+    void progressBarCompleted() override;
+    void autoAnswerHandler() override;
+    void hintHandler() override;
+    void dispose() override;
+
+    // Every "keypat_change" of the pad, and the texts the bulb and the hint feed in.
+    void onKeypadKeyHandler(const std::string& text);
+
+    // The correct beginning of `typed` plus the next character of `answer`.
+    static std::string hintText(const std::string& answer, const std::string& typed);
+
+    const std::shared_ptr<GameBaseVO>& nowVO() const { return _nowVO; }
+    const std::vector<std::shared_ptr<GameBaseVO>>& askedVOs() const { return _askedVOs; }
+    Keypad* keypad() const { return _keypad; }
+
+protected:
+    MathGameView(std::string viewId, std::uint32_t viewColor, QuestionSource source,
+                 std::shared_ptr<GameBaseVO> mixedBagVO);
+
+private:
+    void addkeypad();
+    void ask();
+    void acceptAnswer();
+    void showFeedback(bool isCorrect);
+
+    QuestionSource _source;
+    Keypad* _keypad = nullptr;
+    engine::Quad* _bg = nullptr;
+    engine::DisplayObject* _touchBlocker = nullptr;
+    std::shared_ptr<GameBaseVO> _nowVO;
+    std::vector<std::shared_ptr<GameBaseVO>> _askedVOs;
+    bool _hintUsed = false;
+    engine::Handle _keypadListener;
+    std::shared_ptr<TimeoutTimer> _launch, _hold;
+};

@@ -1,0 +1,63 @@
+// The timer bar of a question: a white frame, the inner bar that shrinks over the question's time
+// and the points counter riding on its right end, which counts down from the level's points.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/display/Sprite.h"
+#include "engine/runtime/Handle.h"
+
+namespace engine {
+class Label;
+class Quad;
+class Tween;
+}  // namespace engine
+
+class QuestionTimerBar : public engine::Sprite {
+public:
+    static constexpr std::uint32_t GREEN = 0x00CC33;
+    static constexpr std::uint32_t AMBER = 0xFF9900;
+    static constexpr std::uint32_t RED = 0xFF0000;
+
+    // `onTick` runs with the counter's value on every frame of the shrink; `onComplete` once the
+    // bar is empty. Neither runs after a reset or a pause.
+    QuestionTimerBar(float width, float height, const std::string& counterFont, float counterSize,
+                     std::function<void(int)> onTick, std::function<void()> onComplete);
+
+    // Full again, counter at `points`, then shrinks to nothing over `seconds`. The shrink is
+    // registered with the pausable registry while it runs.
+    void start(double points, double seconds);
+    // Full at once; a running shrink is dropped and leaves the registry.
+    void reset();
+    // Holds the shrink where it stands for good; it leaves the registry.
+    void pause();
+
+    bool hasRun() const { return static_cast<bool>(_tween); }
+    bool isRunning() const;
+    int points() const { return _points; }
+    float innerWidth() const;
+    std::uint32_t innerColor() const;
+
+    // The counter and the colour at `elapsed` of `total` seconds, for `points` full points.
+    static int pointsAt(double points, double elapsed, double total);
+    static std::uint32_t colorAt(double elapsed, double total);
+
+private:
+    void update();
+    void finish();
+    void stopShrink();
+    void showPoints(int points);
+
+    float _innerWidth, _innerHeight, _inset;
+    double _fullPoints = 0;
+    int _points = 0;
+    engine::Quad* _inner = nullptr;
+    engine::Label* _counter = nullptr;
+    std::function<void(int)> _onTick;
+    std::function<void()> _onComplete;
+    std::shared_ptr<engine::Tween> _tween;
+    engine::Handle _shrink;
+};
