@@ -15,11 +15,11 @@
 #include "views/App.h"
 #include "views/gameView/GameLauncher.h"
 #include "views/gameView/MathGameView.h"
+#include "views/gameView/QuestionTimerBar.h"
 
 struct GameFlow {
-    // The countdown after the play tap, and the screen's 200 ms before its first question.
+    // The countdown after the play tap runs a little over 3.6 s (each step waits for a frame).
     static constexpr double COUNTDOWN_MS = 3600;
-    static constexpr double FIRST_QUESTION_MS = 217;
 
     GameFlow()
         : services(host.clock(), engine::HeadlessServiceOptions{}),
@@ -33,10 +33,18 @@ struct GameFlow {
         game->root().homeHandler(*AppModel::getInstance().getSubjectWithID(subjectId));
         advance(200);
     }
-    // From the intro to the first question running.
+    // From the intro to the moment the first question's timer bar starts.
     void play() {
         tap("playButton");
-        advance(COUNTDOWN_MS + FIRST_QUESTION_MS);
+        advance(COUNTDOWN_MS);
+        untilQuestionRuns();
+    }
+    // Steps time a millisecond at a time until a question is being timed (at most 5 s).
+    void untilQuestionRuns() {
+        for (int ms = 0; ms < 5000 && !questionRuns(); ++ms) advance(1);
+    }
+    bool questionRuns() const {
+        return screen() && screen()->timerBar() && screen()->timerBar()->isRunning();
     }
     void start(const std::string& subjectId) {
         choose(subjectId);
