@@ -2,6 +2,7 @@
 // subject, tap play and wait out the countdown, type the answer on the keypad.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,9 +10,13 @@
 #include "MathsApp.h"
 #include "engine/backends/headless/HeadlessHost.h"
 #include "engine/backends/headless/HeadlessServices.h"
+#include "engine/runtime/LocalRecord.h"
+#include "engine/runtime/LocalStore.h"
 #include "engine/ui/Label.h"
 #include "models/AppModel.h"
+#include "models/DailyChallengeVO.h"
 #include "models/UserDataModel.h"
+#include "services/DailyChallenges.h"
 #include "views/App.h"
 #include "views/gameView/GameLauncher.h"
 #include "views/gameView/MathGameView.h"
@@ -21,9 +26,25 @@ struct GameFlow {
     // The countdown after the play tap runs a little over 3.6 s (each step waits for a frame).
     static constexpr double COUNTDOWN_MS = 3600;
 
-    GameFlow()
-        : services(host.clock(), engine::HeadlessServiceOptions{}),
-          game(std::make_unique<MathsApp>(host.app())) {}
+    // `beforeStart` prepares the store the game then starts on.
+    explicit GameFlow(const std::function<void(engine::LocalStore&)>& beforeStart = {})
+        : services(host.clock(), engine::HeadlessServiceOptions{}) {
+        if (beforeStart) beforeStart(services.store());
+        game = std::make_unique<MathsApp>(host.app());
+    }
+
+    // Stores today's challenge before the game starts.
+    static std::function<void(engine::LocalStore&)> challenge(std::string subject, std::string type,
+                                                              int count, std::string prizeType,
+                                                              int prizeAmount) {
+        return [=](engine::LocalStore& store) {
+            DailyChallengeVO today(subject, type, count, prizeType, prizeAmount);
+            engine::LocalRecord& record =
+                store.open(DailyChallenges::RECORD_NAME, DailyChallenges::RECORD_PATH);
+            record.set(DailyChallenges::PROPERTY_NAME, today.getAsJSON());
+            record.flush();
+        };
+    }
 
     void advance(double ms) { host.advance(ms); }
     bool tap(const std::string& name) { return host.tap(name); }
@@ -39,9 +60,20 @@ struct GameFlow {
         advance(COUNTDOWN_MS);
         untilQuestionRuns();
     }
-    // Steps time a millisecond at a time until a question is being timed (at most 5 s).
+    // Steps time a millisecond at a time until a question is being timed (at most 8 s).
     void untilQuestionRuns() {
-        for (int ms = 0; ms < 5000 && !questionRuns(); ++ms) advance(1);
+        for (int ms = 0; ms < 8000 && !questionRuns(); ++ms) advance(1);
+    }
+    // Answers the running question right and waits for the next one.
+    void answerRight() {
+        typeAnswer();
+        advance(1);
+        untilQuestionRuns();
+    }
+    // Lets the running question time out; waits for the next one unless the game is over.
+    void timeOut() {
+        advance(10050);
+        if (screen() && screen()->lifeCount() > 0) untilQuestionRuns();
     }
     bool questionRuns() const {
         return screen() && screen()->timerBar() && screen()->timerBar()->isRunning();
