@@ -139,12 +139,37 @@ void UserDataModel::addPindoCostumes(const std::string& part, const std::string&
 json& UserDataModel::getPurchasedCostumes() { return gameData()["purchasedCostumes"]; }
 
 void UserDataModel::addPurchasedPindoCostumes(const std::string& part, const std::string& value) {
+    appendPurchase(part, value);
+    write();
+}
+
+void UserDataModel::appendPurchase(const std::string& part, const std::string& value) {
     json& purchases = getPurchasedCostumes();
     ensureObject(purchases);
     json& list = purchases[part];
     if (!list.is_array()) list = json::array();
     list.push_back(value);
+}
+
+bool UserDataModel::debit(std::int64_t price) {
+    if (price < 0 || getCoins() < price) return false;
+    gameData()["coins"] = getCoins() - price;
+    return true;
+}
+
+bool UserDataModel::buyCostume(const std::string& part, const std::string& name,
+                               std::int64_t price) {
+    if (!debit(price)) return false;
+    appendPurchase(part, name);
     write();
+    return true;
+}
+
+bool UserDataModel::buyBonus(const std::string& type, std::int64_t price) {
+    if (!UserDataDocument::isBonusType(type) || !debit(price)) return false;
+    gameData()["bonus"][type] = saturatingAdd(getBonus(type), 1);
+    write();
+    return true;
 }
 
 void UserDataModel::addCoins(std::int64_t count) {

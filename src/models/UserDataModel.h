@@ -50,6 +50,13 @@ public:
     // Takes one away; a count of 0 stays 0.
     void removeABonus(const std::string& type);
 
+    // A purchase is one write, so that no crash can take the coins without the item or hand out
+    // the item for nothing. With fewer than `price` coins nothing changes and false is returned.
+    // Records the costume as owned in `part` and takes the price.
+    bool buyCostume(const std::string& part, const std::string& name, std::int64_t price);
+    // Adds one power-up of `type` (one of the BONUS_ names) and takes the price.
+    bool buyBonus(const std::string& type, std::int64_t price);
+
     // Per game id; an id without an entry reads as a game never played and changes nothing.
     std::int64_t getHighScore(const std::string& gameId) const;
     std::int64_t getRoundScore(const std::string& gameId) const;
@@ -95,6 +102,9 @@ private:
     void startFirstRun();
     bool keepStoredTextAside();
     void write();
+    // Takes `price` off the coins in memory when there are enough; false otherwise.
+    bool debit(std::int64_t price);
+    void appendPurchase(const std::string& part, const std::string& value);
 
     nlohmann::json* game(const std::string& gameId);
     const nlohmann::json* game(const std::string& gameId) const;

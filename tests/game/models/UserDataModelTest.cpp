@@ -331,3 +331,23 @@ TEST_F(UserDataModelTest, PartialDocumentKeepsWhatItHasAndGetsDefaultsForTheRest
 }
 
 }  // namespace
+
+TEST_F(UserDataModelTest, APurchaseIsOneWriteOrNothingAtAll) {
+    UserDataModel& data = model();
+    const int writes = services.memoryStore.writeCount();
+    EXPECT_TRUE(data.buyCostume("hat", "costume0017", 900));
+    EXPECT_EQ(services.memoryStore.writeCount(), writes + 1);
+    EXPECT_EQ(data.getCoins(), 600);
+    EXPECT_EQ(data.getPurchasedCostumes(), (json{{"hat", {"costume0017"}}}));
+    expectOnDevice();
+
+    EXPECT_FALSE(data.buyCostume("hat", "costume0013", 601));
+    EXPECT_TRUE(data.buyBonus(UserDataModel::BONUS_HINT, 600));
+    EXPECT_FALSE(data.buyBonus(UserDataModel::BONUS_HINT, 1));
+    EXPECT_FALSE(data.buyBonus("lives", 0));
+    EXPECT_EQ(services.memoryStore.writeCount(), writes + 2);
+    EXPECT_EQ(data.getCoins(), 0);
+    EXPECT_EQ(data.getBonus(UserDataModel::BONUS_HINT), 4);
+    EXPECT_EQ(data.getPurchasedCostumes(), (json{{"hat", {"costume0017"}}}));
+    expectOnDevice();
+}
