@@ -1,0 +1,39 @@
+#include "views/menu/MenuLayout.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "utils/AssetLoader.h"
+#include "utils/ViewHelper.h"
+#include "views/App.h"
+
+namespace {
+constexpr double kBackFactor = 0.15;  // of the stage width
+constexpr float kMargin = 0.04f;      // of the stage width
+constexpr float kTouchMargin = 12;    // stage units
+constexpr float kTitleSize = 18;
+constexpr float kTitleGap = 0.02f;  // of the stage width
+}  // namespace
+
+float MenuLayout::margin(float stageWidth) { return stageWidth * kMargin; }
+
+std::unique_ptr<engine::Button> MenuLayout::backButton(float stageWidth) {
+    auto back = ViewHelper::getIconButton(BACK_TEXTURE, stageWidth, kBackFactor);
+    back->setTouchMargin(kTouchMargin);
+    back->setPosition(margin(stageWidth), margin(stageWidth));
+    return back;
+}
+
+std::unique_ptr<engine::Label> MenuLayout::title(const std::string& text, float stageWidth) {
+    const float f = static_cast<float>(AssetLoader::getInstance().fontScaleFactor());
+    auto label = ViewHelper::getPreFormattedLabel(App::myriadProBold, kTitleSize * f, {}, 0xFFFFFF);
+    label->setText(text);
+    label->setTouchable(false);
+    const float backBottom = margin(stageWidth) + backButton(stageWidth)->height();
+    label->setPosition(margin(stageWidth), backBottom + stageWidth * kTitleGap);
+    return label;
+}
+
+float MenuLayout::contentTop(float stageWidth) {
+    auto label = title("menu", stageWidth);
+    return label->y() + label->height() + stageWidth * kTitleGap * 2;
+}

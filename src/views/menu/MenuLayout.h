@@ -1,0 +1,29 @@
+// What the menu's screens share: the back button at the top left and the title under it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class Button;
+class Label;
+class Sprite;
+}  // namespace engine
+
+class MenuLayout {
+public:
+    MenuLayout() = delete;
+
+    static constexpr const char* BACK_TEXTURE = "back.png";
+    static constexpr std::uint32_t BACKGROUND_COLOR = 0x2B2D5C;
+    static constexpr std::uint32_t BAND_COLOR = 0x3D4080;
+
+    // "back.png" at the top left, with a touch area a finger cannot miss.
+    static std::unique_ptr<engine::Button> backButton(float stageWidth);
+    // The screen's title in white bold type, under the back button.
+    static std::unique_ptr<engine::Label> title(const std::string& text, float stageWidth);
+    // The margin from the stage's edges, in stage units.
+    static float margin(float stageWidth);
+    // Where the content under the title may start.
+    static float contentTop(float stageWidth);
+};

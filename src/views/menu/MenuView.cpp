@@ -1,0 +1,136 @@
+#include "views/menu/MenuView.h"
+
+#include "com/customise/PindoDressingEditor.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Stage.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/UiEvents.h"
+#include "models/AppModel.h"
+#include "models/SettingsManager.h"
+#include "models/UserDataModel.h"
+#include "utils/AssetLoader.h"
+#include "utils/SoundManager.h"
+#include "utils/ViewHelper.h"
+#include "views/App.h"
+#include "views/menu/LevelsMenu.h"
+#include "views/menu/MenuLayout.h"
+#include "views/menu/PindoShop.h"
+
+namespace {
+constexpr float kEntrySize = 13;
+constexpr float kEntryHeight = 0.1f;    // of the stage height
+constexpr float kEntryGap = 0.006f;     // of the stage height
+constexpr float kEntryPadding = 0.06f;  // of the stage width
+}  // namespace
+
+MenuView::MenuView(std::function<void()> onMenuHide) : _onMenuHide(std::move(onMenuHide)) {
+    setName("menuView");
+    _added = addEventListener(engine::kEventAddedToStage, [this](engine::Event&) { build(); });
+}
+
+void MenuView::build() {
+    _added.reset();
+    const engine::Stage& stage = *this->stage();
+    const float width = stage.stageWidth();
+    auto background =
+        std::make_unique<engine::Quad>(width, stage.stageHeight(), MenuLayout::BACKGROUND_COLOR);
+    background->setName("menuBackground");
+    addChild(std::move(background));
+    auto back = MenuLayout::backButton(width);
+    back->setName("menuBack");
+    _back =
+        addChild(std::move(back))
+            ->addEventListener(engine::kEventTriggered, [this](engine::Event&) { this->back(); });
+    auto title = MenuLayout::title("menu", width);
+    title->setName("menuTitle");
+    addChild(std::move(title));
+
+    auto list = std::make_unique<engine::LayoutGroup>(
+        engine::Layout::vertical(stage.stageHeight() * kEntryGap));
+    list->setName("menuEntries");
+    list->setY(MenuLayout::contentTop(width));
+    engine::LayoutGroup& entries = *addChild(std::move(list));
+    addEntry(entries, "menuLevels", LEVELS_LABEL, _levelsTap, [this] { showLevels(); });
+    addEntry(entries, "menuShop", SHOP_LABEL, _shopTap, [this] { showShop(); });
+    addEntry(entries, "menuMakeover", MAKEOVER_LABEL, _makeoverTap,
+             [this] { showPindoDressingEditor(); });
+    const bool music = UserDataModel::getInstance().getPindoMusic();
+    _musicEntry = addEntry(entries, "menuMusic", music ? MUSIC_ON_LABEL : MUSIC_OFF_LABEL,
+                           _musicTap, [this] { switchMusic(); });
+    entries.arrange();
+}
+
+engine::Button* MenuView::addEntry(engine::Sprite& list, const std::string& name,
+                                   const std::string& label, engine::Handle& tap,
+                                   std::function<void()> action) {
+    const engine::Stage& stage = *this->stage();
+    const float f = static_cast<float>(AssetLoader::getInstance().fontScaleFactor());
+    auto entry = ViewHelper::getPreFormattedButton(
+        App::myriadProBold, kEntrySize * f, 0, label, 0xFFFFFF, MenuLayout::BAND_COLOR, 1,
+        stage.stageWidth(), stage.stageHeight() * kEntryHeight, "left");
+    entry->setDownSkin(std::make_unique<engine::Quad>(
+        1, 1, ViewHelper::getDarkerColor(MenuLayout::BAND_COLOR, 0.7)));
+    entry->setContentAlign(engine::HorizontalAlign::Left, engine::VerticalAlign::Middle);
+    entry->setPadding(stage.stageWidth() * kEntryPadding);
+    entry->setName(name);
+    engine::Button* added = list.addChild(std::move(entry));
+    tap = added->addEventListener(engine::kEventTriggered,
+                                  [action = std::move(action)](engine::Event&) {
+                                      action();
+                                      SoundManager::getInstance().playSoundOnceById("NextButton");
+                                  });
+    return added;
+}
+
+void MenuView::showLevels() {
+    if (!_levels) {
+        _levels = addChild(std::make_unique<LevelsMenu>(AppModel::getInstance().subjects()));
+    } else {
+        _levels->updateView();
+    }
+    _levels->setVisible(true);
+}
+
+void MenuView::showShop() {
+    if (!_shop) _shop = addChild(std::make_unique<PindoShop>());
+    _shop->setVisible(true);
+    _shop->updateCoins();
+    _shop->updateBonusView();
+}
+
+void MenuView::showPindoDressingEditor(const std::string& from) {
+    if (!_editor) {
+        _editor = addChild(std::make_unique<PindoDressingEditor>());
+    } else {
+        _editor->show();
+        _editor->updateCoin();
+    }
+    _editor->setParentView(from == COGS_CLICK ? this : nullptr);
+    SoundManager::getInstance().playSoundByIdInLoop("CostumeShopLoop");
+}
+
+void MenuView::switchMusic() {
+    UserDataModel& data = UserDataModel::getInstance();
+    if (_musicEntry->label() == MUSIC_ON_LABEL) {
+        data.setPindoMusic(false);
+        SoundManager::getInstance().stopSoundloop();
+        SettingsManager::getInstance().musicOff();
+        _musicEntry->setLabel(MUSIC_OFF_LABEL);
+    } else {
+        data.setPindoMusic(true);
+        SoundManager::getInstance().playSoundByIdInLoop("MenuLoop");
+        _musicEntry->setLabel(MUSIC_ON_LABEL);
+    }
+}
+
+void MenuView::back() {
+    SoundManager::getInstance().playSoundOnceById("BackButton");
+    remove();
+}
+
+void MenuView::remove() {
+    if (_onMenuHide) _onMenuHide();
+    setVisible(false);
+}

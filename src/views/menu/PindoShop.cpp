@@ -1,0 +1,204 @@
+#include "views/menu/PindoShop.h"
+
+#include "controls/CoinsDisplay.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/display/Image.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Stage.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/PopUpManager.h"
+#include "engine/ui/UiEvents.h"
+#include "models/UserDataModel.h"
+#include "utils/AssetLoader.h"
+#include "utils/SoundManager.h"
+#include "utils/ViewHelper.h"
+#include "views/AlertView.h"
+#include "views/App.h"
+#include "views/menu/MenuLayout.h"
+#include "views/popups/NotEnoughCoinsAlert.h"
+
+namespace {
+constexpr float kCoinsSize = 14;
+constexpr float kTitleSize = 13, kPriceSize = 9, kBuySize = 12, kCountSize = 12;
+constexpr float kRowHeight = 0.12f, kRowGap = 0.015f;  // of the stage height
+constexpr double kPictureFactor = 0.13;                // of the stage width
+constexpr double kCounterPictureFactor = 0.09;         // of the stage width
+constexpr float kBuyWidth = 0.22f;                     // of the stage width
+constexpr float kBuyHeight = 0.075f;                   // of the stage height
+constexpr float kCountersBottom = 0.04f;               // of the stage height
+constexpr std::uint32_t kBuyColor = 0x3DBE5A;
+}  // namespace
+
+PindoShop::PindoShop() {
+    setName("pindoShop");
+    _added = addEventListener(engine::kEventAddedToStage, [this](engine::Event&) { build(); });
+}
+
+void PindoShop::build() {
+    _added.reset();
+    const engine::Stage& stage = *this->stage();
+    const float width = stage.stageWidth();
+    auto background =
+        std::make_unique<engine::Quad>(width, stage.stageHeight(), MenuLayout::BACKGROUND_COLOR);
+    background->setName("shopBackground");
+    addChild(std::move(background));
+    auto back = MenuLayout::backButton(width);
+    back->setName("shopBack");
+    _back = addChild(std::move(back))
+                ->addEventListener(engine::kEventTriggered, [this](engine::Event&) { close(); });
+    auto title = MenuLayout::title("pindo shop", width);
+    title->setName("shopTitle");
+    addChild(std::move(title));
+    auto coins = std::make_unique<CoinsDisplay>(kCoinsSize, false, false, false);
+    coins->setName("shopCoins");
+    _coins = addChild(std::move(coins));
+
+    float top = MenuLayout::contentTop(width);
+    for (std::size_t i = 0; i < ITEMS.size(); ++i) {
+        addRow(ITEMS[i], i, top);
+        top += stage.stageHeight() * (kRowHeight + kRowGap);
+    }
+    addCounters();
+    updateCoins();
+    updateBonusView();
+}
+
+void PindoShop::addRow(const Item& item, std::size_t index, float top) {
+    const engine::Stage& stage = *this->stage();
+    const float f = static_cast<float>(AssetLoader::getInstance().fontScaleFactor());
+    const float margin = MenuLayout::margin(stage.stageWidth());
+    const float width = stage.stageWidth() - 2 * margin;
+    const float height = stage.stageHeight() * kRowHeight;
+    auto row = std::make_unique<engine::Sprite>();
+    row->setName(std::string("row_") + item.title);
+    row->setPosition(margin, top);
+    engine::Sprite& added = *addChild(std::move(row));
+
+    // The row's background is what a tap on the rest of the row lands on.
+    auto info = std::make_unique<engine::Button>();
+    info->clearStyleProvider();
+    info->setFlatSkin(MenuLayout::BAND_COLOR);
+    info->setWidth(width);
+    info->setHeight(height);
+    info->setName("rowInfo");
+    _rowTaps[index] = added.addChild(std::move(info))
+                          ->addEventListener(engine::kEventTriggered,
+                                             [this, &item](engine::Event&) { describe(item); });
+
+    const engine::Texture* texture = AssetLoader::getInstance().assets().getTexture(item.picture);
+    float textLeft = margin;
+    if (texture) {
+        auto picture = std::make_unique<engine::Image>(texture);
+        picture->setScale(static_cast<float>(
+            ViewHelper::getScaleToFactor(stage.stageWidth(), texture->width(), kPictureFactor)));
+        picture->setTouchable(false);
+        picture->setPosition(margin, (height - picture->height()) / 2);
+        textLeft = margin * 2 + added.addChild(std::move(picture))->width();
+    }
+    auto title = ViewHelper::getPreFormattedLabel(App::myriadProBold, kTitleSize * f, {}, 0xFFFFFF);
+    title->setText(item.title);
+    title->setTouchable(false);
+    title->setName("rowTitle");
+    engine::Label* titleLabel = added.addChild(std::move(title));
+    auto price = ViewHelper::getPreFormattedLabel(App::myriadProSemi, kPriceSize * f, {}, 0xFFE08A);
+    price->setText(std::to_string(item.price) + " coins");
+    price->setTouchable(false);
+    price->setName("rowPrice");
+    engine::Label* priceLabel = added.addChild(std::move(price));
+    const float textTop = (height - titleLabel->height() - priceLabel->height()) / 2;
+    titleLabel->setPosition(textLeft, textTop);
+    priceLabel->setPosition(textLeft, textTop + titleLabel->height());
+
+    auto buy = ViewHelper::getPreFormattedButton(
+        App::myriadProBold, kBuySize * f, 0, "buy", 0xFFFFFF, kBuyColor, 1,
+        stage.stageWidth() * kBuyWidth, stage.stageHeight() * kBuyHeight);
+    buy->setDownSkin(
+        std::make_unique<engine::Quad>(1, 1, ViewHelper::getDarkerColor(kBuyColor, 0.8)));
+    buy->setName(std::string("buy_") + item.title);
+    buy->setPosition(width - margin - stage.stageWidth() * kBuyWidth,
+                     (height - stage.stageHeight() * kBuyHeight) / 2);
+    _buyTaps[index] = added.addChild(std::move(buy))
+                          ->addEventListener(engine::kEventTriggered,
+                                             [this, &item](engine::Event&) { this->buy(item); });
+}
+
+void PindoShop::addCounters() {
+    const engine::Stage& stage = *this->stage();
+    const float f = static_cast<float>(AssetLoader::getInstance().fontScaleFactor());
+    const float cellWidth = stage.stageWidth() / ITEMS.size();
+    for (std::size_t i = 0; i < ITEMS.size(); ++i) {
+        auto cell = std::make_unique<engine::Sprite>();
+        cell->setTouchable(false);
+        cell->setName(std::string("counter_") + ITEMS[i].kind);
+        const engine::Texture* texture =
+            AssetLoader::getInstance().assets().getTexture(ITEMS[i].picture);
+        float pictureWidth = 0;
+        if (texture) {
+            auto picture = std::make_unique<engine::Image>(texture);
+            // Sized by height, so the narrow battery stands as tall as the others.
+            picture->setScale(static_cast<float>(ViewHelper::getScaleToFactor(
+                stage.stageWidth(), texture->height(), kCounterPictureFactor)));
+            pictureWidth = cell->addChild(std::move(picture))->width();
+        }
+        auto count =
+            ViewHelper::getPreFormattedLabel(App::myriadProBold, kCountSize * f, {}, 0xFFFFFF);
+        count->setName(std::string("count_") + ITEMS[i].kind);
+        count->setX(pictureWidth + stage.stageWidth() * 0.015f);
+        _counts[i] = cell->addChild(std::move(count));
+        cell->setPosition(cellWidth * i + cellWidth * 0.15f,
+                          stage.stageHeight() * (1 - kCountersBottom) -
+                              stage.stageWidth() * kCounterPictureFactor);
+        addChild(std::move(cell));
+    }
+}
+
+void PindoShop::updateCoins() {
+    if (!_coins) return;
+    _coins->display();
+    const float width = stage() ? stage()->stageWidth() : 0;
+    const float margin = MenuLayout::margin(width);
+    _coins->setPosition(width - margin - _coins->width(), margin + margin / 2);
+}
+
+void PindoShop::updateBonusView() {
+    UserDataModel& data = UserDataModel::getInstance();
+    for (std::size_t i = 0; i < ITEMS.size(); ++i) {
+        if (!_counts[i]) continue;
+        _counts[i]->setText(std::to_string(data.getBonus(ITEMS[i].kind)));
+        // Centres the number on the picture's height beside it.
+        auto* cell = _counts[i]->parent();
+        if (cell->numChildren() > 1) {
+            const float pictureHeight = cell->getChildAt(0)->height();
+            _counts[i]->setY((pictureHeight - _counts[i]->height()) / 2);
+        }
+    }
+}
+
+void PindoShop::buy(const Item& item) {
+    UserDataModel& data = UserDataModel::getInstance();
+    if (data.getCoins() < item.price) {
+        NotEnoughCoinsAlert::show(NOT_ENOUGH_COINS, ALERT_COLOR);
+        return;
+    }
+    SoundManager::getInstance().playSoundOnceById("CheckOut");
+    data.buyBonus(item.kind, item.price);
+    updateCoins();
+    updateBonusView();
+    auto added =
+        std::make_unique<AlertView>(std::string(item.title) + " added", ALERT_COLOR, item.picture);
+    added->setName("addedAlert");
+    engine::PopUpManager::addPopUp(std::move(added));
+}
+
+void PindoShop::describe(const Item& item) {
+    auto alert =
+        std::make_unique<AlertView>(item.description, ALERT_COLOR, item.picture, item.title);
+    alert->setName("descriptionAlert");
+    engine::PopUpManager::addPopUp(std::move(alert));
+}
+
+void PindoShop::close() {
+    SoundManager::getInstance().playSoundOnceById("BackButton");
+    setVisible(false);
+}
