@@ -7,9 +7,9 @@
 
 namespace engine {
 
-void Juggler::State::remove(const Animatable* animatable) {
+void Juggler::State::remove(std::uint64_t id) {
     for (auto& entry : entries) {
-        if (entry.animatable.get() == animatable) entry.animatable.reset();
+        if (entry.id == id) entry.animatable.reset();
     }
     compactIfIdle();
 }
@@ -20,11 +20,11 @@ void Juggler::State::compactIfIdle() {
 }
 
 Handle Juggler::add(std::shared_ptr<Animatable> animatable, LifeToken owner) {
-    const Animatable* raw = animatable.get();
-    state_->entries.push_back({std::move(animatable), std::move(owner)});
+    const std::uint64_t id = state_->nextId++;
+    state_->entries.push_back({id, std::move(animatable), std::move(owner)});
     std::weak_ptr<State> weak = state_;
-    return Handle([weak, raw] {
-        if (auto state = weak.lock()) state->remove(raw);
+    return Handle([weak, id] {
+        if (auto state = weak.lock()) state->remove(id);
     });
 }
 
@@ -34,7 +34,8 @@ Handle Juggler::add(Animatable& animatable, LifeToken owner) {
                std::move(owner));
 }
 
-Handle Juggler::delayCall(double seconds, std::function<void()> fn, LifeToken owner) {
+Handle Juggler::delayCall(double seconds, Callback<void()> fn) {
+    LifeToken owner = fn.owner();
     return add(std::make_shared<DelayedCall>(seconds, std::move(fn)), std::move(owner));
 }
 
@@ -49,10 +50,11 @@ void Juggler::advanceTime(double seconds) {
             entry.animatable.reset();
             continue;
         }
-        // Held by a copy: the callback may remove it or add others.
+        // Held by a copy: the callback may remove it or add others (which may move the entries).
+        const std::uint64_t id = entry.id;
         std::shared_ptr<Animatable> animatable = entry.animatable;
         guarded([&] { animatable->advanceTime(seconds); });
-        if (animatable->isComplete()) state->remove(animatable.get());
+        if (animatable->isComplete()) state->remove(id);
     }
     state->depth--;
     state->compactIfIdle();

@@ -1,12 +1,13 @@
 // Advances animations (tweens, delayed calls, flip-books) by the frame clock's seconds.
 #pragma once
 
-#include <functional>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/animation/Animatable.h"
+#include "engine/runtime/Callback.h"
 #include "engine/runtime/Handle.h"
 #include "engine/runtime/Lifetime.h"
 
@@ -15,13 +16,14 @@ namespace engine {
 class Juggler {
 public:
     // Advances `animatable` every frame until it completes, its `owner` dies, or the handle is
-    // reset. The juggler shares ownership while it runs.
-    Handle add(std::shared_ptr<Animatable> animatable, LifeToken owner = {});
+    // reset. The juggler shares ownership while it runs. Each call makes an entry of its own:
+    // releasing the handle of an earlier entry for the same animation leaves this one running.
+    [[nodiscard]] Handle add(std::shared_ptr<Animatable> animatable, LifeToken owner);
     // Advances an animation owned elsewhere (a flip-book in the display tree) while `owner` (its
     // own life token) lives and the handle is held.
-    Handle add(Animatable& animatable, LifeToken owner);
-    // Calls `fn` once after `seconds` (guarded by `owner`).
-    Handle delayCall(double seconds, std::function<void()> fn, LifeToken owner = {});
+    [[nodiscard]] Handle add(Animatable& animatable, LifeToken owner);
+    // Calls `fn` once after `seconds` while its owner lives and the handle is held.
+    [[nodiscard]] Handle delayCall(double seconds, Callback<void()> fn);
 
     // Advances every animation added before this call; ones added meanwhile start next frame.
     void advanceTime(double seconds);
@@ -34,13 +36,15 @@ public:
 
 private:
     struct Entry {
+        std::uint64_t id;
         std::shared_ptr<Animatable> animatable;  // empty once removed
         LifeToken owner;
     };
     struct State {
         std::vector<Entry> entries;
+        std::uint64_t nextId = 1;
         int depth = 0;
-        void remove(const Animatable* animatable);
+        void remove(std::uint64_t id);
         void compactIfIdle();
     };
     std::shared_ptr<State> state_ = std::make_shared<State>();

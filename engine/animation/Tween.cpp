@@ -33,22 +33,22 @@ Tween& Tween::setRepeatCount(int count) {
     return *this;
 }
 
-Tween& Tween::onStart(std::function<void()> fn) {
+Tween& Tween::onStart(Callback<void()> fn) {
     onStart_ = std::move(fn);
     return *this;
 }
 
-Tween& Tween::onUpdate(std::function<void()> fn) {
+Tween& Tween::onUpdate(Callback<void()> fn) {
     onUpdate_ = std::move(fn);
     return *this;
 }
 
-Tween& Tween::onRepeat(std::function<void()> fn) {
+Tween& Tween::onRepeat(Callback<void()> fn) {
     onRepeat_ = std::move(fn);
     return *this;
 }
 
-Tween& Tween::onComplete(std::function<void()> fn) {
+Tween& Tween::onComplete(Callback<void()> fn) {
     onComplete_ = std::move(fn);
     return *this;
 }
@@ -85,7 +85,7 @@ void Tween::advanceTime(double seconds) {
         if (!started_) begin();
         if (targetGone()) return;
         apply(currentTime_ / totalTime_);
-        if (onUpdate_) onUpdate_();
+        onUpdate_();
         if (currentTime_ < totalTime_) return;
         finishRun();
     }
@@ -97,17 +97,17 @@ void Tween::finishRun() {
         currentTime_ = 0;
         if (targetGone()) return;
         for (Channel& c : channels_) write(c.property, c.start);
-        if (onRepeat_) onRepeat_();
+        onRepeat_();
         return;
     }
     complete_ = true;
-    if (onComplete_) onComplete_();
+    onComplete_();
 }
 
 void Tween::begin() {
     started_ = true;
     for (Channel& c : channels_) c.start = read(c.property);
-    if (onStart_) onStart_();
+    onStart_();
 }
 
 void Tween::apply(double ratio) {

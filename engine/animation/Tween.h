@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/animation/Animatable.h"
-#include "engine/runtime/Lifetime.h"
+#include "engine/runtime/Callback.h"
 
 namespace engine {
 
@@ -28,10 +28,10 @@ public:
     // at the start of the first.
     Tween& setRepeatCount(int count);
     // Called once, when the first run starts after the delay.
-    Tween& onStart(std::function<void()> fn);
-    Tween& onUpdate(std::function<void()> fn);
-    Tween& onRepeat(std::function<void()> fn);
-    Tween& onComplete(std::function<void()> fn);
+    Tween& onStart(Callback<void()> fn);
+    Tween& onUpdate(Callback<void()> fn);
+    Tween& onRepeat(Callback<void()> fn);
+    Tween& onComplete(Callback<void()> fn);
 
     // A paused tween stands still, its elapsed time kept, until unpaused.
     bool paused() const { return paused_; }
@@ -75,7 +75,7 @@ private:
     bool paused_ = false;
     bool complete_ = false;
     std::vector<Channel> channels_;
-    std::function<void()> onStart_, onUpdate_, onRepeat_, onComplete_;
+    Callback<void()> onStart_, onUpdate_, onRepeat_, onComplete_;
 };
 
 }  // namespace engine

@@ -3,12 +3,11 @@
 // identifier. Replies (loaded records) arrive on the main thread from update().
 #pragma once
 
-#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/runtime/AnalyticsRecord.h"
-#include "engine/runtime/Lifetime.h"
+#include "engine/runtime/Callback.h"
 
 namespace engine {
 
@@ -19,7 +18,7 @@ public:
     static constexpr int kUnavailable = 503;
 
     // `record` is set when `error` is 0.
-    using LoadCallback = std::function<void(const AnalyticsRecord* record, int error)>;
+    using LoadCallback = Callback<void(const AnalyticsRecord* record, int error)>;
 
     virtual ~Analytics() = default;
 
@@ -43,9 +42,9 @@ public:
     // Queues a save of a copy of `record` as it is now.
     virtual void queueSave(const AnalyticsRecord& record) = 0;
     // Asks for the record of `type` and `identity`; `callback` runs once on the main thread from a
-    // later update(), unless `owner` is gone by then.
-    virtual void load(const std::string& type, const std::string& identity, LoadCallback callback,
-                      LifeToken owner = {}) = 0;
+    // later update(), unless its owner is gone by then.
+    virtual void load(const std::string& type, const std::string& identity,
+                      LoadCallback callback) = 0;
 
     // Called once per frame on the main thread: delivers replies.
     virtual void update() = 0;

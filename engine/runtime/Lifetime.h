@@ -21,11 +21,8 @@ private:
     std::shared_ptr<const void> alive_;
 };
 
-// True when the token was never tied to an owner (empty) or its owner still lives.
-inline bool isAlive(const LifeToken& token) {
-    LifeToken empty;
-    bool neverTied = !token.owner_before(empty) && !empty.owner_before(token);
-    return neverTied || !token.expired();
-}
+// True while the token's owner lives. A token never tied to an owner (empty) counts as dead, so
+// a callback registered without its owner is never called rather than called too late.
+inline bool isAlive(const LifeToken& token) { return !token.expired(); }
 
 }  // namespace engine

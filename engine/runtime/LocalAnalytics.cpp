@@ -140,15 +140,14 @@ void LocalAnalytics::queueSave(const AnalyticsRecord& record) {
             {"fields", record.fields}});
 }
 
-void LocalAnalytics::load(const std::string&, const std::string&, LoadCallback callback,
-                          LifeToken owner) {
-    pendingLoads_.push_back(PendingLoad{std::move(callback), std::move(owner)});
+void LocalAnalytics::load(const std::string&, const std::string&, LoadCallback callback) {
+    pendingLoads_.push_back(PendingLoad{std::move(callback)});
 }
 
 void LocalAnalytics::update() {
     auto loads = std::exchange(pendingLoads_, {});
     for (auto& load : loads) {
-        if (load.callback && isAlive(load.owner)) load.callback(nullptr, kUnavailable);
+        load.callback(nullptr, kUnavailable);
     }
     drain();
 }

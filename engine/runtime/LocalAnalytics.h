@@ -34,8 +34,7 @@ public:
     void error(const std::string& text, const nlohmann::json& details = nullptr) override;
     AnalyticsRecord* currentPlayer(const std::string& type) override;
     void queueSave(const AnalyticsRecord& record) override;
-    void load(const std::string& type, const std::string& identity, LoadCallback callback,
-              LifeToken owner = {}) override;
+    void load(const std::string& type, const std::string& identity, LoadCallback callback) override;
     // Delivers replies, then offers the queue to the uploader.
     void update() override;
 
@@ -50,7 +49,6 @@ public:
 private:
     struct PendingLoad {
         LoadCallback callback;
-        LifeToken owner;
     };
 
     void append(nlohmann::json entry);

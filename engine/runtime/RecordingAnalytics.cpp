@@ -41,16 +41,16 @@ void RecordingAnalytics::queueSave(const AnalyticsRecord& record) {
 }
 
 void RecordingAnalytics::load(const std::string& type, const std::string& identity,
-                              LoadCallback callback, LifeToken owner) {
+                              LoadCallback callback) {
     loadRequests_.emplace_back(type, identity);
-    pending_.push_back(PendingLoad{type, identity, std::move(callback), std::move(owner)});
+    pending_.push_back(PendingLoad{type, identity, std::move(callback)});
 }
 
 void RecordingAnalytics::update() {
     if (next_) next_->update();
     auto pending = std::exchange(pending_, {});
     for (auto& load : pending) {
-        if (!load.callback || !isAlive(load.owner)) continue;
+        if (!load.callback) continue;
         auto key = std::make_pair(load.type, load.identity);
         if (auto failure = failures_.find(key); failure != failures_.end()) {
             load.callback(nullptr, failure->second);

@@ -33,8 +33,7 @@ public:
     void error(const std::string& text, const nlohmann::json& details = nullptr) override;
     AnalyticsRecord* currentPlayer(const std::string& type) override;
     void queueSave(const AnalyticsRecord& record) override;
-    void load(const std::string& type, const std::string& identity, LoadCallback callback,
-              LifeToken owner = {}) override;
+    void load(const std::string& type, const std::string& identity, LoadCallback callback) override;
     void update() override;
 
     // Also passes every event, log entry, save and init on to `next` (which must outlive this),
@@ -60,7 +59,6 @@ private:
         std::string type;
         std::string identity;
         LoadCallback callback;
-        LifeToken owner;
     };
 
     Analytics* next_ = nullptr;

@@ -1,10 +1,9 @@
 // One playing instance of a sound, handed out by Sound::play.
 #pragma once
 
-#include <functional>
 #include <utility>
 
-#include "engine/runtime/Lifetime.h"
+#include "engine/runtime/Callback.h"
 
 namespace engine {
 
@@ -21,24 +20,20 @@ public:
     virtual bool playing() const = 0;
 
     // `fn` runs once on the main thread (from Sound::update) when the sound ends by itself after
-    // its last repetition; never after stop(), and never once `owner` is gone. Replaces any earlier
-    // callback.
-    void onEnd(std::function<void()> fn, LifeToken owner = {}) {
-        onEnd_ = std::move(fn);
-        owner_ = std::move(owner);
-    }
+    // its last repetition; never after stop(), and never once its owner is gone. Replaces any
+    // earlier callback.
+    void onEnd(Callback<void()> fn) { onEnd_ = std::move(fn); }
 
 protected:
     // Called by the implementation on the main thread; clears the callback before running it.
     void fireEnd() {
-        auto fn = std::exchange(onEnd_, nullptr);
-        if (fn && isAlive(owner_)) fn();
+        auto fn = std::exchange(onEnd_, {});
+        fn();
     }
-    void dropEnd() { onEnd_ = nullptr; }
+    void dropEnd() { onEnd_ = {}; }
 
 private:
-    std::function<void()> onEnd_;
-    LifeToken owner_;
+    Callback<void()> onEnd_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
+#include "engine/runtime/Ref.h"
 #include "engine/runtime/Services.h"
 #include "engine/runtime/UncaughtErrors.h"
 #include "engine/ui/PopUpLayer.h"
@@ -13,8 +14,7 @@ namespace engine {
 namespace {
 
 struct State {
-    PopUpLayer* layer = nullptr;
-    LifeToken layerAlive;
+    Ref<PopUpLayer> layer;
     OverlayFactory overlayFactory;
 };
 
@@ -28,14 +28,14 @@ State& state() {
 PopUpLayer* PopUpManager::layer() {
     Stage* stage = services().stage;
     State& s = state();
-    bool valid = s.layer && isAlive(s.layerAlive) && s.layer->parent() == stage;
-    if (valid) return s.layer;
+    PopUpLayer* existing = s.layer.get();
+    if (existing && existing->parent() == stage) return existing;
     if (!stage) return nullptr;
     auto layer = std::make_unique<PopUpLayer>();
     layer->setName("popUpLayer");
-    s.layer = stage->addChild(std::move(layer));
-    s.layerAlive = s.layer->lifeToken();
-    return s.layer;
+    PopUpLayer* added = stage->addChild(std::move(layer));
+    s.layer = added;
+    return added;
 }
 
 DisplayObject* PopUpManager::addPopUp(std::unique_ptr<DisplayObject> popUp, bool isModal,

@@ -9,12 +9,9 @@ ToggleButton::~ToggleButton() {
     if (ToggleGroup* group = toggleGroup()) group->forget(this);
 }
 
-ToggleGroup* ToggleButton::toggleGroup() const { return isAlive(groupAlive_) ? group_ : nullptr; }
+ToggleGroup* ToggleButton::toggleGroup() const { return group_.get(); }
 
-void ToggleButton::joinGroup(ToggleGroup* group) {
-    group_ = group;
-    groupAlive_ = group ? group->lifeToken() : LifeToken{};
-}
+void ToggleButton::joinGroup(ToggleGroup* group) { group_ = group; }
 
 void ToggleButton::setSelected(bool selected) {
     ToggleGroup* group = toggleGroup();

@@ -2,7 +2,7 @@
 // "change" whenever its selection changes. In a ToggleGroup the group keeps one item selected.
 #pragma once
 
-#include "engine/runtime/Lifetime.h"
+#include "engine/runtime/Ref.h"
 #include "engine/ui/Button.h"
 
 namespace engine {
@@ -37,8 +37,7 @@ private:
 
     bool selected_ = false;
     DisplayObject* selectedSkin_ = nullptr;
-    ToggleGroup* group_ = nullptr;
-    LifeToken groupAlive_;
+    Ref<ToggleGroup> group_;
 };
 
 }  // namespace engine

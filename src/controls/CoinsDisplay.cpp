@@ -34,11 +34,10 @@ CoinsDisplay::CoinsDisplay(float fontsize, [[maybe_unused]] bool wait, bool anim
       _animateLabel(animateLabel),
       _startValue(startValue) {
     setName("coinsDisplay");
-    _added = addEventListener(engine::kEventAddedToStage, [this](engine::Event&) { build(); });
 }
 
 void CoinsDisplay::display(int labelSpeed) {
-    build();
+    _build.now();
     std::int64_t coins = UserDataModel::getInstance().getCoins();
     if (_countingLabel) {
         _countingLabel->setSpeed(labelSpeed);
@@ -50,9 +49,6 @@ void CoinsDisplay::display(int labelSpeed) {
     if (_coinAnimation) {
         _coinAnimation->stop();
         _coinAnimation->play();
-        // Released before the clip is added again: releasing the old handle afterwards would
-        // take the new entry off the juggler too, as both point at the same clip.
-        _coinPlaying.reset();
         // The clip belongs to this display; the juggler only advances it.
         _coinPlaying = engine::services().juggler->add(
             std::shared_ptr<engine::Animatable>(std::shared_ptr<void>(), _coinAnimation),
@@ -67,9 +63,6 @@ const std::string& CoinsDisplay::text() const {
 }
 
 void CoinsDisplay::build() {
-    if (_built) return;
-    _built = true;
-    _added.reset();
     float size = _fontsize * AssetLoader::getInstance().fontScaleFactor();
     addCoin(size * kCoinHeight);
     addLabel(size);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/display/BuildOnStage.h"
 #include "engine/display/Sprite.h"
 #include "engine/runtime/Handle.h"
 
@@ -42,10 +43,10 @@ private:
     bool _animateCoins, _animateLabel;
     std::int32_t _startValue;
     bool _playSound = true;
-    bool _built = false;
     engine::DisplayObject* _coin = nullptr;
     engine::MovieClip* _coinAnimation = nullptr;
     engine::Label* _label = nullptr;
     NumberSequenceTextField* _countingLabel = nullptr;
-    engine::Handle _added, _counted, _coinPlaying;
+    engine::Handle _counted, _coinPlaying;
+    engine::BuildOnStage _build{*this, [this] { build(); }};
 };

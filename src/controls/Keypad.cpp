@@ -44,7 +44,6 @@ engine::TextFormat whiteText(float baseSize, engine::HorizontalAlign align) {
 Keypad::Keypad(int max, [[maybe_unused]] int rows, int cols) : _maxButtons(max), _cols(cols) {
     setName("keypad");
     for (int i = 0; i < max; ++i) _labels.push_back(defaultLabel(i, max));
-    _added = addEventListener(engine::kEventAddedToStage, [this](engine::Event&) { build(); });
     _onStage = addEventListener(engine::kEventAddedToStage, [this](engine::Event&) {
         _keyboard = stage()->addEventListener(engine::kEventKeyDown, [this](engine::Event& event) {
             if (auto* key = dynamic_cast<engine::KeyboardEvent*>(&event)) {
@@ -133,8 +132,6 @@ std::uint32_t Keypad::keyColor(int index) const {
 }
 
 void Keypad::build() {
-    // Built once; later additions to the stage keep what was built.
-    _added.reset();
     const engine::Stage& stage = *this->stage();
     float keyWidth = stage.stageWidth() / kGridCols;
     float keyHeight = stage.stageHeight() / 2 / kGridRows;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/BuildOnStage.h"
 #include "engine/display/Sprite.h"
 #include "engine/runtime/Handle.h"
 
@@ -73,5 +74,6 @@ private:
     engine::Quad* _displayBacking = nullptr;
     engine::Label* _display = nullptr;
     bool _labelHidden = false;
-    engine::Handle _added, _onStage, _offStage, _keyboard;
+    engine::Handle _onStage, _offStage, _keyboard;
+    engine::BuildOnStage _build{*this, [this] { build(); }};
 };

@@ -3,11 +3,6 @@
 #include "utils/AssetLoader.h"
 
 PreparedSprite::PreparedSprite() {
-    _addedToStage = addEventListener(engine::kEventAddedToStage, [this](engine::Event&) {
-        if (_initialised) return;
-        _initialised = true;
-        init();
-    });
     _removedFromStage =
         addEventListener(engine::kEventRemovedFromStage, [this](engine::Event&) { finish(); });
 }

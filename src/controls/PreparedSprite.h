@@ -2,6 +2,7 @@
 // first time it is put on the stage, and lets its background go each time it leaves the stage.
 #pragma once
 
+#include "engine/display/BuildOnStage.h"
 #include "engine/display/Sprite.h"
 #include "engine/runtime/Handle.h"
 
@@ -23,10 +24,9 @@ public:
     // Overrides call the base first.
     virtual void finish();
 
-    bool isInitialised() const { return _initialised; }
+    bool isInitialised() const { return _initialised.built(); }
 
 private:
-    engine::Handle _addedToStage;
+    engine::BuildOnStage _initialised{*this, [this] { init(); }};
     engine::Handle _removedFromStage;
-    bool _initialised = false;
 };

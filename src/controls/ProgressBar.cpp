@@ -38,8 +38,8 @@ void ProgressBar::start(double time) {
     stop();
     _tween = std::make_shared<engine::Tween>(_bar, time);
     _tween->animate(engine::Tween::Property::Width, 0)
-        .onUpdate([this] { updateColor(); })
-        .onComplete([this] { finish(); });
+        .onUpdate({lifeToken(), [this] { updateColor(); }})
+        .onComplete({lifeToken(), [this] { finish(); }});
     _shrink = engine::services().juggler->add(_tween, lifeToken());
 }
 

@@ -43,8 +43,8 @@ void TimerBar::start(double seconds) {
     reset();
     _tween = std::make_shared<engine::Tween>(_bar, seconds);
     _tween->animate(engine::Tween::Property::Width, 0)
-        .onUpdate([this] { update(); })
-        .onComplete([this] { drained(); });
+        .onUpdate({lifeToken(), [this] { update(); }})
+        .onComplete({lifeToken(), [this] { drained(); }});
     _drain = engine::services().juggler->add(_tween, lifeToken());
     CustomTools::setTweenObject(_tween);
 }

@@ -14,10 +14,10 @@ void SettingsManager::initialise() {
     _settings = SettingsVO();
     engine::Analytics* analytics = engine::services().analytics;
     if (analytics == nullptr) return;
-    analytics->load(
-        SettingsVO::TYPE, SettingsVO::IDENTITY,
-        [this](const engine::AnalyticsRecord* record, int error) { loaded(record, error); },
-        _lifetime.token());
+    analytics->load(SettingsVO::TYPE, SettingsVO::IDENTITY,
+                    {_lifetime.token(), [this](const engine::AnalyticsRecord* record, int error) {
+                         loaded(record, error);
+                     }});
 }
 
 void SettingsManager::loaded(const engine::AnalyticsRecord* record, int error) {

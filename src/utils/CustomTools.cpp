@@ -65,7 +65,8 @@ void forEachBar(Fn fn) {
 
 ReloadableGame* CustomTools::currentMixedBagViewInstance = nullptr;
 
-std::shared_ptr<TimeoutTimer> CustomTools::setTimeoutObj(std::function<void()> callback, int time) {
+std::shared_ptr<TimeoutTimer> CustomTools::setTimeoutObj(engine::Callback<void()> callback,
+                                                         int time) {
     auto timeout = std::make_shared<TimeoutTimer>(std::move(callback), time);
     timeout->resume();
     dropExpired(registry().timeouts);

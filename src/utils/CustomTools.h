@@ -3,7 +3,6 @@
 // question is being timed, so a resume can ask a fresh question.
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "utils/TimeoutTimer.h"
@@ -23,9 +22,10 @@ public:
     static ReloadableGame* currentMixedBagViewInstance;
 
     // Starts a timeout and registers it. The caller owns it: keep it where the callback can see
-    // it, remove it as the first step of the callback; dropping it cancels the call.
-    [[nodiscard]] static std::shared_ptr<TimeoutTimer> setTimeoutObj(std::function<void()> callback,
-                                                                     int time);
+    // it, remove it as the first step of the callback; dropping it or the callback's owner
+    // going cancels the call.
+    [[nodiscard]] static std::shared_ptr<TimeoutTimer> setTimeoutObj(
+        engine::Callback<void()> callback, int time);
     // Cancels the timeout and takes it out, if it is registered; otherwise does nothing.
     static void removeTimeout(const std::shared_ptr<TimeoutTimer>& timeout);
     static void pauseAllTimeout();

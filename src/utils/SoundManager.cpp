@@ -60,10 +60,10 @@ void SoundManager::playSoundOnceById(const std::string& id) {
 }
 
 void SoundManager::playSound(const std::string& id, double start, int repetitions,
-                             std::function<void()> callback) {
+                             engine::Callback<void()> callback) {
     if (ignored(id)) return;
     _lastCueChannel = service()->play(id, start, repetitions, 1);
-    if (callback) _lastCueChannel->onEnd(std::move(callback), _lifetime.token());
+    _lastCueChannel->onEnd(std::move(callback));
 }
 
 void SoundManager::stopSound(const std::string&) {
@@ -73,7 +73,8 @@ void SoundManager::stopSound(const std::string&) {
 }
 
 void SoundManager::playSoundOnceByIdWithCallback(const std::string& id,
-                                                 std::function<void()> callback, double position) {
+                                                 engine::Callback<void()> callback,
+                                                 double position) {
     if (ignored(id)) return;
     if (_callbackCue) {
         _callbackCue->channel->stop();
@@ -81,7 +82,7 @@ void SoundManager::playSoundOnceByIdWithCallback(const std::string& id,
     }
     auto channel = service()->play(id, position, 1, 1);
     const engine::SoundChannel* raw = channel.get();
-    channel->onEnd([this, raw] { endCallbackCue(raw); }, _lifetime.token());
+    channel->onEnd({_lifetime.token(), [this, raw] { endCallbackCue(raw); }});
     _callbackCue = CallbackCue{id, std::move(channel), std::move(callback), position};
 }
 
@@ -89,7 +90,7 @@ void SoundManager::endCallbackCue(const engine::SoundChannel* channel) {
     if (!_callbackCue || _callbackCue->channel.get() != channel) return;
     auto callback = std::move(_callbackCue->callback);
     _callbackCue.reset();
-    if (callback) callback();
+    callback();
 }
 
 void SoundManager::playCounterSound() {

@@ -4,12 +4,12 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/runtime/Callback.h"
 #include "engine/runtime/Lifetime.h"
 #include "engine/runtime/Sound.h"
 
@@ -78,14 +78,14 @@ public:
     // Plays a cue at full volume from `start` ms, `repetitions` times, and remembers its channel
     // for stopSound (the cue it replaces there plays on). `callback` runs when it ends by itself.
     void playSound(const std::string& id, double start = 0, int repetitions = 1,
-                   std::function<void()> callback = {});
+                   engine::Callback<void()> callback = {});
     // Stops the cue of the last playSound, whatever `id` says.
     void stopSound(const std::string& id);
 
-    // Plays a cue once from `position` ms and calls `callback` when it ends by itself. A callback
-    // cue still playing is stopped and its callback dropped. Guard a callback that captures a
-    // screen with that screen's lifetime: the cue may end after the screen is gone.
-    void playSoundOnceByIdWithCallback(const std::string& id, std::function<void()> callback,
+    // Plays a cue once from `position` ms and calls `callback` when it ends by itself, unless the
+    // callback's owner (the screen waiting for the cue) is gone by then. A callback cue still
+    // playing is stopped and its callback dropped.
+    void playSoundOnceByIdWithCallback(const std::string& id, engine::Callback<void()> callback,
                                        double position = 0);
 
     // (Re)starts the counting tick as a loop; it plays whatever the music switch says.
@@ -115,7 +115,7 @@ private:
     struct CallbackCue {
         std::string id;
         std::shared_ptr<engine::SoundChannel> channel;
-        std::function<void()> callback;
+        engine::Callback<void()> callback;
         double position;
     };
 

@@ -6,7 +6,7 @@
 #include "engine/runtime/Services.h"
 #include "engine/runtime/Timers.h"
 
-TimeoutTimer::TimeoutTimer(std::function<void()> callback, double time)
+TimeoutTimer::TimeoutTimer(engine::Callback<void()> callback, double time)
     : _callback(std::move(callback)), _remaining(time) {}
 
 // The monotonic clock of the timers themselves: a change of the wall clock while paused must
@@ -33,14 +33,13 @@ void TimeoutTimer::pause() {
 void TimeoutTimer::clear() {
     _scheduled.reset();
     _state = State::Done;
-    _callback = nullptr;
+    _callback = {};
 }
 
 void TimeoutTimer::fire() {
     _state = State::Done;
     _scheduled.reset();
     // The callback may destroy this timer (its owner drops it): nothing here is touched after.
-    std::function<void()> callback = std::move(_callback);
-    _callback = nullptr;
-    if (callback) callback();
+    engine::Callback<void()> callback = std::exchange(_callback, {});
+    callback();
 }

@@ -1,14 +1,13 @@
 // One delayed call that can be paused and resumed where it stood, on the process timers.
 #pragma once
 
-#include <functional>
-
+#include "engine/runtime/Callback.h"
 #include "engine/runtime/Handle.h"
 
 class TimeoutTimer {
 public:
     // Not started: `resume()` starts it. Destroying the timer cancels its call.
-    TimeoutTimer(std::function<void()> callback, double time);
+    TimeoutTimer(engine::Callback<void()> callback, double time);
     TimeoutTimer(const TimeoutTimer&) = delete;
     TimeoutTimer& operator=(const TimeoutTimer&) = delete;
 
@@ -30,7 +29,7 @@ private:
     void fire();
     static double now();
 
-    std::function<void()> _callback;
+    engine::Callback<void()> _callback;
     double _remaining;
     double _start = 0;
     State _state = State::Idle;

@@ -37,11 +37,9 @@ AlertView::AlertView(std::string message, std::uint32_t bg, std::string iconID, 
       _bgAlpha(bgAlpha),
       _iconWidth(iconWidth) {
     setName("alertView");
-    _added = addEventListener(engine::kEventAddedToStage, [this](engine::Event&) { build(); });
 }
 
 void AlertView::build() {
-    _added.reset();
     const engine::Stage& stage = *this->stage();
     const float stageWidth = stage.stageWidth();
     const float f = static_cast<float>(AssetLoader::getInstance().fontScaleFactor());

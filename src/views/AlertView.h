@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/BuildOnStage.h"
 #include "engine/display/Sprite.h"
 #include "engine/runtime/Handle.h"
 
@@ -38,5 +39,6 @@ private:
     std::vector<std::unique_ptr<engine::Button>> _buttons;
     float _bgAlpha, _iconWidth;
     std::vector<engine::DisplayObject*> _parts;
-    engine::Handle _added, _dismiss;
+    engine::Handle _dismiss;
+    engine::BuildOnStage _build{*this, [this] { build(); }};
 };

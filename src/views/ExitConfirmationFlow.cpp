@@ -26,14 +26,12 @@ void ExitConfirmationFlow::onKeyDown(engine::KeyboardEvent& event) {
 }
 
 bool ExitConfirmationFlow::isShowing() const {
-    return _confirmation && !_confirmationAlive.expired() &&
-           engine::PopUpManager::isPopUp(_confirmation);
+    return _confirmation && engine::PopUpManager::isPopUp(_confirmation.get());
 }
 
 void ExitConfirmationFlow::quitApp() {
     if (isShowing()) return;
     auto confirmation = std::make_unique<QuitGameConfirmation>();
-    _confirmationAlive = confirmation->lifeToken();
     _closed =
         confirmation->addEventListener(QuitGameConfirmation::CLOSED, [this](engine::Event& event) {
             const std::string* result = event.dataAs<std::string>();
@@ -44,7 +42,7 @@ void ExitConfirmationFlow::quitApp() {
 
 void ExitConfirmationFlow::onClosed(const std::string& result) {
     _closed.reset();
-    _confirmation = nullptr;
+    _confirmation.reset();
     if (result == QuitGameConfirmation::RESUME) {
         SoundManager::getInstance().playSoundOnceById("NextButton");
         _resumeApp();

@@ -6,13 +6,13 @@
 #include <functional>
 
 #include "engine/runtime/Handle.h"
-#include "engine/runtime/Lifetime.h"
+#include "engine/runtime/Ref.h"
 
 namespace engine {
+class DisplayObject;
 class KeyboardEvent;
 class NativeStage;
 }  // namespace engine
-class QuitGameConfirmation;
 
 class ExitConfirmationFlow {
 public:
@@ -31,7 +31,6 @@ private:
 
     engine::NativeStage& _nativeStage;
     std::function<void()> _pauseApp, _resumeApp;
-    QuitGameConfirmation* _confirmation = nullptr;
-    engine::LifeToken _confirmationAlive;
+    engine::Ref<engine::DisplayObject> _confirmation;
     engine::Handle _keyDown, _closed;
 };

@@ -45,11 +45,9 @@ NotificationView::NotificationView(std::string message, std::string message2, st
       _iconID(std::move(iconID)),
       _color(color) {
     setName("notificationView");
-    _added = addEventListener(engine::kEventAddedToStage, [this](engine::Event&) { build(); });
 }
 
 void NotificationView::build() {
-    _added.reset();
     const engine::Stage& stage = *this->stage();
     float width = stage.stageWidth() * kBoxWidth;
     float minHeight = stage.stageHeight() * kBoxHeight;
@@ -97,7 +95,7 @@ float NotificationView::addTexts(float left, float width) {
 
 void NotificationView::slideIn() {
     auto tween = std::make_shared<engine::Tween>(this, SLIDE_SECONDS);
-    tween->animate(engine::Tween::Property::Y, 0).onComplete([this] { slideOut(); });
+    tween->animate(engine::Tween::Property::Y, 0).onComplete({lifeToken(), [this] { slideOut(); }});
     _slide = engine::services().juggler->add(tween, lifeToken());
     SoundManager::getInstance().playSoundOnceById("Achievement");
 }
@@ -106,6 +104,6 @@ void NotificationView::slideOut() {
     auto tween = std::make_shared<engine::Tween>(this, SLIDE_SECONDS);
     tween->setDelay(SHOW_SECONDS)
         .animate(engine::Tween::Property::Y, -_boxHeight)
-        .onComplete([this] { engine::disposeLater(removeFromParent()); });
+        .onComplete({lifeToken(), [this] { engine::disposeLater(removeFromParent()); }});
     _slide = engine::services().juggler->add(tween, lifeToken());
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/display/BuildOnStage.h"
 #include "engine/display/QuadBatch.h"
 #include "engine/display/Sprite.h"
 #include "engine/runtime/Handle.h"
@@ -45,6 +46,6 @@ private:
     float _boxHeight = 0;
     engine::Label* _messageLabel = nullptr;
     engine::Label* _message2Label = nullptr;
-    engine::Handle _added;
     engine::Handle _slide;
+    engine::BuildOnStage _build{*this, [this] { build(); }};
 };

@@ -110,7 +110,7 @@ void GameEndView::display(const std::string& viewId, std::int64_t lastHighScore)
 void GameEndView::startViewCloseTimer(int time) {
     stopViewCloseTimer();
     _closeTimer = CustomTools::setTimeoutObj(
-        [this] { close(AppEvent::GAME_END_SCREEN_DISPLAY_COMPLETE); }, time);
+        {lifeToken(), [this] { close(AppEvent::GAME_END_SCREEN_DISPLAY_COMPLETE); }}, time);
 }
 
 void GameEndView::stopViewCloseTimer() {

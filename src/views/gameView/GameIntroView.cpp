@@ -267,18 +267,19 @@ void GameIntroView::step() {
     }
     int left = --_remaining;
     _fadeTween = std::make_shared<engine::Tween>(_playButton, STEP_SECONDS);
-    _fadeTween->fadeTo(0).onComplete([this, left] {
-        CustomTools::removeTweenObject(_fadeTween);
-        _playButton->setAlpha(1);
-        const engine::Texture* texture =
-            assetLoader().assets().getTexture("play_count_" + std::to_string(left + 1) + ".png");
-        if (texture) {
-            _playImage->setTexture(texture);
-            _playImage->setPivot(texture->width() / 2, texture->height() / 2);
-            _playImage->setScale(stage()->stageWidth() * kPlayWidth / texture->width());
-        }
-        step();
-    });
+    _fadeTween->fadeTo(0).onComplete(
+        {lifeToken(), [this, left] {
+             CustomTools::removeTweenObject(_fadeTween);
+             _playButton->setAlpha(1);
+             const engine::Texture* texture = assetLoader().assets().getTexture(
+                 "play_count_" + std::to_string(left + 1) + ".png");
+             if (texture) {
+                 _playImage->setTexture(texture);
+                 _playImage->setPivot(texture->width() / 2, texture->height() / 2);
+                 _playImage->setScale(stage()->stageWidth() * kPlayWidth / texture->width());
+             }
+             step();
+         }});
     _fade = engine::services().juggler->add(_fadeTween, lifeToken());
     CustomTools::setTweenObject(_fadeTween);
 }
@@ -318,13 +319,14 @@ void GameIntroView::closeAlert(bool yes) {
 void GameIntroView::after(std::shared_ptr<TimeoutTimer>& slot, int ms, std::function<void()> fn) {
     CustomTools::removeTimeout(slot);
     std::shared_ptr<TimeoutTimer>* where = &slot;
-    slot = CustomTools::setTimeoutObj(
-        [where, fn = std::move(fn)] {
-            CustomTools::removeTimeout(*where);
-            std::shared_ptr<TimeoutTimer> keep = std::exchange(*where, nullptr);
-            fn();
-        },
-        ms);
+    slot = CustomTools::setTimeoutObj({lifeToken(),
+                                       [where, fn = std::move(fn)] {
+                                           CustomTools::removeTimeout(*where);
+                                           std::shared_ptr<TimeoutTimer> keep =
+                                               std::exchange(*where, nullptr);
+                                           fn();
+                                       }},
+                                      ms);
 }
 
 void GameIntroView::dispose() {

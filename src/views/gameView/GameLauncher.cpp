@@ -127,13 +127,13 @@ void GameLauncher::launchGame() {
     listen(AppViewEvents::GAME_VIEW_CLOSED, &GameLauncher::endGame);
     listen(AppViewEvents::GAME_VIEW_TRY_AGAIN, &GameLauncher::tryAgain);
     CustomTools::removeTimeout(_musicSwitch);
-    _musicSwitch = CustomTools::setTimeoutObj(
-        [this] {
-            CustomTools::removeTimeout(_musicSwitch);
-            sound().stopSoundloop();
-            sound().playSoundByIdInLoop("GamePlayLoop");
-        },
-        MUSIC_SWITCH_MS);
+    _musicSwitch = CustomTools::setTimeoutObj({_lifetime.token(),
+                                               [this] {
+                                                   CustomTools::removeTimeout(_musicSwitch);
+                                                   sound().stopSoundloop();
+                                                   sound().playSoundByIdInLoop("GamePlayLoop");
+                                               }},
+                                              MUSIC_SWITCH_MS);
     Analytics::send("GAME_START", {{"gameName", _game->viewId()}});
 }
 

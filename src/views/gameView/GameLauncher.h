@@ -77,6 +77,7 @@ private:
     Hooks _hooks;
     GameIntroView* _intro = nullptr;
     engine::LifeToken _introAlive;
+    engine::Lifetime _lifetime;
     GameViewBase* _game = nullptr;
     engine::LifeToken _gameAlive;
     std::vector<engine::Handle> _gameListeners;

@@ -338,16 +338,18 @@ void GameViewBase::addIncorrectFeedback() {
     }
     sound().stopSoundloop();
     engine::LifeToken alive = lifeToken();
-    sound().playSoundOnceByIdWithCallback("GameOver", [this, alive] {
-        if (engine::isAlive(alive) && !isDisposed()) showEndGameScreen();
-    });
+    sound().playSoundOnceByIdWithCallback("GameOver",
+                                          {lifeToken(), [this, alive] {
+                                               if (engine::isAlive(alive) && !isDisposed())
+                                                   showEndGameScreen();
+                                           }});
 }
 
 void GameViewBase::slidePanelOff(double delay) {
     _panelTween = std::make_shared<engine::Tween>(_feedbackHolder, kSlideSeconds);
     _panelTween->setDelay(delay)
         .animate(engine::Tween::Property::X, stage()->stageWidth())
-        .onComplete([this] { panelOff(); });
+        .onComplete({lifeToken(), [this] { panelOff(); }});
     _panelSlide = engine::services().juggler->add(_panelTween, lifeToken());
     CustomTools::setTweenObject(_panelTween);
 }
@@ -415,10 +417,10 @@ void GameViewBase::fasterAnimation() {
     _banner = _feedbackHolder->addChild(std::move(banner));
     _bannerTween = std::make_shared<engine::Tween>(text, kSlideSeconds);
     _bannerTween->animate(engine::Tween::Property::Y, (height - text->height()) / 2)
-        .onComplete([this] {
-            CustomTools::removeTweenObject(_bannerTween);
-            pausableAfter(_bannerHold, kBannerHoldMs, [this] { slidePanelOff(0); });
-        });
+        .onComplete({lifeToken(), [this] {
+                         CustomTools::removeTweenObject(_bannerTween);
+                         pausableAfter(_bannerHold, kBannerHoldMs, [this] { slidePanelOff(0); });
+                     }});
     _bannerDrop = engine::services().juggler->add(_bannerTween, text->lifeToken());
     CustomTools::setTweenObject(_bannerTween);
     sound().playSoundOnceById("FasterSound");
@@ -621,13 +623,14 @@ void GameViewBase::pausableAfter(std::shared_ptr<TimeoutTimer>& slot, int ms,
                                  std::function<void()> fn) {
     CustomTools::removeTimeout(slot);
     std::shared_ptr<TimeoutTimer>* where = &slot;
-    slot = CustomTools::setTimeoutObj(
-        [this, where, fn = std::move(fn)] {
-            CustomTools::removeTimeout(*where);
-            std::shared_ptr<TimeoutTimer> keep = std::exchange(*where, nullptr);
-            if (!isDisposed()) fn();
-        },
-        ms);
+    slot = CustomTools::setTimeoutObj({lifeToken(),
+                                       [this, where, fn = std::move(fn)] {
+                                           CustomTools::removeTimeout(*where);
+                                           std::shared_ptr<TimeoutTimer> keep =
+                                               std::exchange(*where, nullptr);
+                                           if (!isDisposed()) fn();
+                                       }},
+                                      ms);
 }
 
 void GameViewBase::dispose() {

@@ -54,13 +54,13 @@ void MathGameView::init() {
     _keypad->setText("");
     _nowVO = _isMixedBagView ? _mixedBagVO : _source(_gameLevel);
     CustomTools::removeTimeout(_launch);
-    _launch = CustomTools::setTimeoutObj(
-        [this] {
-            CustomTools::removeTimeout(_launch);
-            dispatchEventWith(AppViewEvents::GAME_VIEW_LAUNCHED);
-            ask();
-        },
-        kLaunchMs);
+    _launch = CustomTools::setTimeoutObj({lifeToken(),
+                                          [this] {
+                                              CustomTools::removeTimeout(_launch);
+                                              dispatchEventWith(AppViewEvents::GAME_VIEW_LAUNCHED);
+                                              ask();
+                                          }},
+                                         kLaunchMs);
 }
 
 void MathGameView::ask() {
@@ -95,14 +95,16 @@ void MathGameView::acceptAnswer() {
     blocker->setName("touchBlocker");
     _touchBlocker = addChild(std::move(blocker));
     CustomTools::removeTimeout(_hold);
-    _hold = CustomTools::setTimeoutObj(
-        [this] {
-            CustomTools::removeTimeout(_hold);
-            if (_touchBlocker) engine::disposeLater(_touchBlocker->removeFromParent());
-            _touchBlocker = nullptr;
-            showFeedback(true);
-        },
-        _isAutoAns ? AUTO_ANSWER_HOLD_MS : HOLD_MS);
+    _hold =
+        CustomTools::setTimeoutObj({lifeToken(),
+                                    [this] {
+                                        CustomTools::removeTimeout(_hold);
+                                        if (_touchBlocker)
+                                            engine::disposeLater(_touchBlocker->removeFromParent());
+                                        _touchBlocker = nullptr;
+                                        showFeedback(true);
+                                    }},
+                                   _isAutoAns ? AUTO_ANSWER_HOLD_MS : HOLD_MS);
 }
 
 void MathGameView::showFeedback(bool isCorrect) {

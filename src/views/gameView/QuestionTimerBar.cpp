@@ -68,8 +68,8 @@ void QuestionTimerBar::start(double points, double seconds) {
     showPoints(roundHalfUp(points));
     _tween = std::make_shared<engine::Tween>(_inner, seconds);
     _tween->animate(engine::Tween::Property::Width, 0)
-        .onUpdate([this] { update(); })
-        .onComplete([this] { finish(); });
+        .onUpdate({lifeToken(), [this] { update(); }})
+        .onComplete({lifeToken(), [this] { finish(); }});
     _shrink = engine::services().juggler->add(_tween, lifeToken());
     CustomTools::setTweenObject(_tween);
 }

@@ -26,13 +26,9 @@ constexpr float kTitleSize = 18;
 constexpr float kButtonTextSize = 12;
 }  // namespace
 
-QuitGameConfirmation::QuitGameConfirmation() {
-    setName("quitGameConfirmation");
-    _added = addEventListener(engine::kEventAddedToStage, [this](engine::Event&) { build(); });
-}
+QuitGameConfirmation::QuitGameConfirmation() { setName("quitGameConfirmation"); }
 
 void QuitGameConfirmation::build() {
-    _added.reset();
     auto panel = std::make_unique<engine::Quad>(1, 1, kPanelColor);
     panel->setName("quitGameConfirmationPanel");
     _panel = addChild(std::move(panel));

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/display/BuildOnStage.h"
 #include "engine/display/Sprite.h"
 #include "engine/runtime/Handle.h"
 
@@ -36,5 +37,6 @@ private:
     engine::Label* _title = nullptr;
     engine::Button* _resumeButton = nullptr;
     engine::Button* _quitButton = nullptr;
-    engine::Handle _added, _resized, _resume, _quit;
+    engine::Handle _resized, _resume, _quit;
+    engine::BuildOnStage _build{*this, [this] { build(); }};
 };

@@ -28,7 +28,9 @@ TEST_F(TweenFixture, DelayThenLinearMotionThenCompletion) {
     int starts = 0, completes = 0;
     auto t = tween(1.0);
     t->animate(Tween::Property::X, 100).setDelay(0.5);
-    t->onStart([&] { ++starts; }).onComplete([&] { ++completes; });
+    t->onStart({quad->lifeToken(), [&] { ++starts; }}).onComplete({quad->lifeToken(), [&] {
+                                                                       ++completes;
+                                                                   }});
     quad->setX(20);
     host.advance(450);
     EXPECT_EQ(starts, 0);
@@ -52,7 +54,9 @@ TEST_F(TweenFixture, RepeatsKeepExactTimeAcrossRuns) {
     int starts = 0, repeats = 0, completes = 0;
     auto t = tween(0.11);
     t->animate(Tween::Property::Alpha, 0).setRepeatCount(10);
-    t->onStart([&] { ++starts; }).onRepeat([&] { ++repeats; }).onComplete([&] { ++completes; });
+    t->onStart({quad->lifeToken(), [&] { ++starts; }})
+        .onRepeat({quad->lifeToken(), [&] { ++repeats; }})
+        .onComplete({quad->lifeToken(), [&] { ++completes; }});
     host.advance(1080);
     EXPECT_EQ(completes, 0);
     EXPECT_EQ(repeats, 9);
@@ -66,7 +70,7 @@ TEST_F(TweenFixture, RepeatsKeepExactTimeAcrossRuns) {
 TEST_F(TweenFixture, PauseKeepsElapsedTimeUntilResumed) {
     int completes = 0;
     auto t = tween(1.0);
-    t->animate(Tween::Property::Y, 100).onComplete([&] { ++completes; });
+    t->animate(Tween::Property::Y, 100).onComplete({quad->lifeToken(), [&] { ++completes; }});
     host.advance(400);
     t->setPaused(true);
     float heldY = quad->y();
@@ -83,7 +87,7 @@ TEST_F(TweenFixture, PauseKeepsElapsedTimeUntilResumed) {
 
 TEST_F(TweenFixture, DelayedCallFiresOnceAtItsTime) {
     int calls = 0;
-    handles.push_back(host.app().juggler().delayCall(0.5, [&] { ++calls; }));
+    handles.push_back(host.app().juggler().delayCall(0.5, {quad->lifeToken(), [&] { ++calls; }}));
     host.advance(490);
     EXPECT_EQ(calls, 0);
     host.advance(30);
@@ -95,8 +99,7 @@ TEST_F(TweenFixture, DelayedCallFiresOnceAtItsTime) {
 TEST_F(TweenFixture, DelayedCallWithADeadOwnerNeverFires) {
     int calls = 0;
     auto owner = std::make_unique<Quad>(1, 1);
-    handles.push_back(host.app().juggler().delayCall(
-        0.1, [&] { ++calls; }, owner->lifeToken()));
+    handles.push_back(host.app().juggler().delayCall(0.1, {owner->lifeToken(), [&] { ++calls; }}));
     owner.reset();
     host.advance(500);
     EXPECT_EQ(calls, 0);

@@ -100,7 +100,7 @@ TEST_F(StillFixture, NextChangeIsWhenSomethingWouldMoveByItself) {
     Handle timer = app.timers().after(5000, [] {});
     EXPECT_DOUBLE_EQ(*app.nextChangeMs(), now + 5000);
 
-    Handle call = app.juggler().delayCall(2, [] {});
+    Handle call = app.juggler().delayCall(2, {shown->lifeToken(), [] {}});
     EXPECT_NEAR(*app.nextChangeMs(), now + 2000, 1000.0 / 60);
 
     auto tween = std::make_shared<Tween>(shown, 1);
@@ -117,7 +117,7 @@ TEST_F(StillFixture, NextChangeIsWhenSomethingWouldMoveByItself) {
 TEST_F(StillFixture, WakingCatchesUpDelayedStepsAndStartsNewAnimationsFromNow) {
     Application& app = host.app();
     int called = 0;
-    Handle call = app.juggler().delayCall(3, [&] { ++called; });
+    Handle call = app.juggler().delayCall(3, {shown->lifeToken(), [&] { ++called; }});
     // The window slept through the delay and wakes for a touch that starts a tween.
     host.clock().setNow(host.clock().nowMs() + 3000);
     app.wake();

@@ -16,6 +16,7 @@ namespace {
 
 struct SdlSoundTest : testing::Test {
     TempFolder folder;
+    engine::Lifetime owner;
 
     // Runs frames until `done` or a generous deadline (a stuck sound fails instead of hanging).
     template <class Done>
@@ -40,10 +41,10 @@ TEST_F(SdlSoundTest, ACueEndsOnTheMainThreadAfterPlaying) {
     auto mainThread = std::this_thread::get_id();
     int ends = 0;
     auto channel = sound.play("Right", 100);
-    channel->onEnd([&] {
-        EXPECT_EQ(std::this_thread::get_id(), mainThread);
-        ++ends;
-    });
+    channel->onEnd({owner.token(), [&] {
+                        EXPECT_EQ(std::this_thread::get_id(), mainThread);
+                        ++ends;
+                    }});
     EXPECT_GE(channel->position(), 100);
     ASSERT_TRUE(runFramesUntil(sound, [&] { return ends > 0; }));
     EXPECT_EQ(ends, 1);
@@ -58,7 +59,7 @@ TEST_F(SdlSoundTest, AStoppedCueKeepsItsPositionAndNeverCallsBack) {
     sound.add("Click", TestOgg::make(folder.path(), "click", 50), SoundKind::Cue);
     int ends = 0;
     auto countdown = sound.play("CountDown", 500);
-    countdown->onEnd([&] { ++ends; });
+    countdown->onEnd({owner.token(), [&] { ++ends; }});
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     countdown->stop();
     double stoppedAt = countdown->position();
@@ -69,7 +70,7 @@ TEST_F(SdlSoundTest, AStoppedCueKeepsItsPositionAndNeverCallsBack) {
     ASSERT_TRUE(runFramesUntil(sound, [&] {
         if (played < 60) {
             ++played;
-            sound.play("Click")->onEnd([&] { ++clicks; });
+            sound.play("Click")->onEnd({owner.token(), [&] { ++clicks; }});
         }
         return clicks == 60;
     }));
@@ -84,10 +85,10 @@ TEST_F(SdlSoundTest, MusicStreamsRepeatsAndIsReplacedByNewMusic) {
     sound.add("GamePlayLoop", TestOgg::make(folder.path(), "game", 150), SoundKind::Music);
     int menuEnds = 0, gameEnds = 0;
     auto menu = sound.play("MenuLoop", 0, 500, 0.4);
-    menu->onEnd([&] { ++menuEnds; });
+    menu->onEnd({owner.token(), [&] { ++menuEnds; }});
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     auto game = sound.play("GamePlayLoop", 0, 2, 0.4);
-    game->onEnd([&] { ++gameEnds; });
+    game->onEnd({owner.token(), [&] { ++gameEnds; }});
     EXPECT_FALSE(menu->playing());
     ASSERT_TRUE(runFramesUntil(sound, [&] { return gameEnds > 0; }));
     EXPECT_EQ(menuEnds, 0);
@@ -104,7 +105,7 @@ TEST_F(SdlSoundTest, TheDeviceRunsOnlyWhileASoundPlaysAndCuesDecodeOnFirstPlay) 
     EXPECT_NEAR(sound.durationMs("Click"), 80, 1);
 
     int ends = 0;
-    sound.play("Click")->onEnd([&] { ++ends; });
+    sound.play("Click")->onEnd({owner.token(), [&] { ++ends; }});
     EXPECT_TRUE(sound.decoded("Click"));
     EXPECT_TRUE(sound.deviceRunning());
     ASSERT_TRUE(runFramesUntil(sound, [&] { return ends == 1; }));
@@ -125,8 +126,8 @@ TEST_F(SdlSoundTest, NoUsableDeviceOrFileMeansSilenceNotFailure) {
     EXPECT_EQ(sound.driver(), "dummy");
     EXPECT_FALSE(sound.add("Broken", folder.path() + "/missing.ogg", SoundKind::Cue));
     int ends = 0;
-    sound.play("Broken")->onEnd([&] { ++ends; });
-    sound.play("NeverAdded")->onEnd([&] { ++ends; });
+    sound.play("Broken")->onEnd({owner.token(), [&] { ++ends; }});
+    sound.play("NeverAdded")->onEnd({owner.token(), [&] { ++ends; }});
     sound.update();
     EXPECT_EQ(ends, 2) << "sounds that cannot play end at once, so nobody waits for them";
 }

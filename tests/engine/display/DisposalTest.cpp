@@ -84,7 +84,10 @@ TEST(Disposal, TweenOfADestroyedObjectEndsWithoutCallbacks) {
     auto quad = std::make_unique<Quad>(10, 10);
     int updates = 0, completes = 0;
     auto tween = std::make_shared<Tween>(quad.get(), 1.0);
-    tween->moveTo(100, 0).onUpdate([&] { ++updates; }).onComplete([&] { ++completes; });
+    Lifetime counters;
+    tween->moveTo(100, 0)
+        .onUpdate({counters.token(), [&] { ++updates; }})
+        .onComplete({counters.token(), [&] { ++completes; }});
     Handle h = juggler.add(tween, quad->lifeToken());
     juggler.advanceTime(0.5);
     EXPECT_EQ(updates, 1);
@@ -99,8 +102,9 @@ TEST(Disposal, TweenWhoseUpdateDestroysItsTargetStopsWriting) {
     Juggler juggler;
     auto quad = std::make_unique<Quad>(10, 10);
     auto tween = std::make_shared<Tween>(quad.get(), 0.1);
-    tween->moveTo(100, 0).setRepeatCount(0).onUpdate([&] { quad.reset(); });
-    Handle h = juggler.add(tween);
+    Lifetime owner;
+    tween->moveTo(100, 0).setRepeatCount(0).onUpdate({owner.token(), [&] { quad.reset(); }});
+    Handle h = juggler.add(tween, owner.token());
     // One big step spans many runs: after the first update the target is gone (ASan: no write).
     juggler.advanceTime(1.0);
     EXPECT_TRUE(tween->isComplete());

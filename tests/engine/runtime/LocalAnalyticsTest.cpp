@@ -135,15 +135,16 @@ TEST_F(Analytics, LoadsAnswerLaterOnTheMainThreadAndNeverToAGoneOwner) {
     LocalAnalytics analytics(folder.path(), clock, uploader);
     int answers = 0;
     int error = 0;
-    analytics.load("SettingsVO", "player-settings", [&](const engine::AnalyticsRecord* r, int e) {
-        ++answers;
-        error = r ? 0 : e;
-    });
+    engine::Lifetime listener;
+    analytics.load("SettingsVO", "player-settings",
+                   {listener.token(), [&](const engine::AnalyticsRecord* r, int e) {
+                        ++answers;
+                        error = r ? 0 : e;
+                    }});
     {
         engine::Lifetime owner;
-        analytics.load(
-            "SettingsVO", "player-settings",
-            [&](const engine::AnalyticsRecord*, int) { ++answers; }, owner.token());
+        analytics.load("SettingsVO", "player-settings",
+                       {owner.token(), [&](const engine::AnalyticsRecord*, int) { ++answers; }});
     }
     EXPECT_EQ(answers, 0) << "never from within load()";
     analytics.update();

@@ -7,9 +7,11 @@ TEST(RecordingAnalytics, AnswersLoadsFromProvidedRecordsAndFailsTheRest) {
     analytics.provide({"SettingsVO", "player-settings", {{"music", false}}});
     analytics.failLoads("SettingsVO", "broken", 500);
     std::vector<std::pair<int, nlohmann::json>> answers;
-    auto keep = [&](const engine::AnalyticsRecord* record, int error) {
-        answers.emplace_back(error, record ? record->fields : nlohmann::json());
-    };
+    engine::Lifetime listener;
+    engine::Analytics::LoadCallback keep{
+        listener.token(), [&](const engine::AnalyticsRecord* record, int error) {
+            answers.emplace_back(error, record ? record->fields : nlohmann::json());
+        }};
     analytics.load("SettingsVO", "player-settings", keep);
     analytics.load("SettingsVO", "broken", keep);
     analytics.load("SettingsVO", "other", keep);

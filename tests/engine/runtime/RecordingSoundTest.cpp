@@ -12,6 +12,7 @@ namespace {
 struct RecordingSoundTest : testing::Test {
     engine::VirtualClock clock;
     engine::RecordingSound sound{clock};
+    engine::Lifetime owner;
 
     void advance(double ms) {
         clock.setNow(clock.nowMs() + ms);
@@ -24,7 +25,7 @@ TEST_F(RecordingSoundTest, ACueEndsOnceAfterItsLengthAndReportsFromUpdateOnly) {
     sound.setDuration("CountDown", 3000);
     auto channel = sound.play("CountDown", 1000);
     int ends = 0;
-    channel->onEnd([&] { ++ends; });
+    channel->onEnd({owner.token(), [&] { ++ends; }});
     advance(500);
     EXPECT_DOUBLE_EQ(channel->position(), 1500);
     advance(1499);
@@ -58,13 +59,13 @@ TEST_F(RecordingSoundTest, StoppedOrOrphanedChannelsNeverCallBack) {
     sound.setDuration("GameOver", 100);
     int ends = 0;
     auto stopped = sound.play("GameOver");
-    stopped->onEnd([&] { ++ends; });
+    stopped->onEnd({owner.token(), [&] { ++ends; }});
     advance(40);
     stopped->stop();
     EXPECT_DOUBLE_EQ(stopped->position(), 40);
     {
         engine::Lifetime owner;
-        sound.play("GameOver")->onEnd([&] { ++ends; }, owner.token());
+        sound.play("GameOver")->onEnd({owner.token(), [&] { ++ends; }});
     }
     advance(200);
     EXPECT_EQ(ends, 0);
@@ -87,7 +88,7 @@ TEST_F(RecordingSoundTest, NewMusicStopsTheOldAndCuesMix) {
 TEST_F(RecordingSoundTest, CallbacksMayStartTheNextSound) {
     sound.setDuration("a", 100);
     std::shared_ptr<engine::SoundChannel> next;
-    sound.play("a")->onEnd([&] { next = sound.play("a"); });
+    sound.play("a")->onEnd({owner.token(), [&] { next = sound.play("a"); }});
     advance(100);
     ASSERT_TRUE(next);
     EXPECT_TRUE(next->playing());

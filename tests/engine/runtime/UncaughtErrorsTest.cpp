@@ -36,8 +36,9 @@ TEST_F(ErrorFixture, ThrowingTimerReachesTheHandlerAndTheLoopCarriesOn) {
 TEST_F(ErrorFixture, ThrowingTweenAndTouchListenerAreReportedToo) {
     auto* quad = host.stage().addChild(std::make_unique<Quad>(50, 50));
     auto tween = std::make_shared<Tween>(quad, 0.1);
-    tween->fadeTo(0).onComplete([] { throw std::runtime_error("tween broke"); });
-    Handle t = host.app().juggler().add(tween);
+    tween->fadeTo(0).onComplete(
+        {quad->lifeToken(), [] { throw std::runtime_error("tween broke"); }});
+    Handle t = host.app().juggler().add(tween, quad->lifeToken());
     int touches = 0;
     Handle l = quad->addEventListener(kEventTouch, [&](Event&) {
         ++touches;

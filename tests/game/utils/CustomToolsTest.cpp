@@ -21,16 +21,18 @@ protected:
     std::shared_ptr<TimeoutTimer> timeoutLogging(const std::string& name, int ms) {
         auto slot = std::make_shared<std::shared_ptr<TimeoutTimer>>();
         *slot = CustomTools::setTimeoutObj(
-            [this, name, slot] {
-                CustomTools::removeTimeout(*slot);
-                fired.push_back(name + "@" + std::to_string(static_cast<int>(time.now())));
-            },
+            {owner.token(),
+             [this, name, slot] {
+                 CustomTools::removeTimeout(*slot);
+                 fired.push_back(name + "@" + std::to_string(static_cast<int>(time.now())));
+             }},
             ms);
         kept.push_back(slot);
         return *slot;
     }
 
     TestServices time;
+    engine::Lifetime owner;
     std::vector<std::string> fired;
     std::vector<std::shared_ptr<std::shared_ptr<TimeoutTimer>>> kept;
 };
@@ -93,7 +95,7 @@ TEST_F(CustomToolsTest, RepeatedPauseOrResumeDoesNotChangeTheWait) {
 
 TEST_F(CustomToolsTest, RegistryKeepsAFiredTimeoutUntilItsUserRemovesIt) {
     int calls = 0;
-    auto timeout = CustomTools::setTimeoutObj([&] { ++calls; }, 100);
+    auto timeout = CustomTools::setTimeoutObj({owner.token(), [&] { ++calls; }}, 100);
     time.advance(200);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(CustomTools::timeoutCount(), 1u);
@@ -109,8 +111,8 @@ TEST_F(CustomToolsTest, RegistryKeepsAFiredTimeoutUntilItsUserRemovesIt) {
 TEST_F(CustomToolsTest, RemovingCancelsOnlyRegisteredTimeouts) {
     int registered = 0;
     int outside = 0;
-    auto timeout = CustomTools::setTimeoutObj([&] { ++registered; }, 100);
-    TimeoutTimer own([&] { ++outside; }, 100);
+    auto timeout = CustomTools::setTimeoutObj({owner.token(), [&] { ++registered; }}, 100);
+    TimeoutTimer own({owner.token(), [&] { ++outside; }}, 100);
     own.resume();
     auto stranger = std::shared_ptr<TimeoutTimer>(&own, [](TimeoutTimer*) {});
 
@@ -125,7 +127,7 @@ TEST_F(CustomToolsTest, RemovingCancelsOnlyRegisteredTimeouts) {
 // The caller owns its timeout: a screen that goes away takes its pending call with it.
 TEST_F(CustomToolsTest, DroppingTheTimeoutCancelsItsCall) {
     int calls = 0;
-    auto timeout = CustomTools::setTimeoutObj([&] { ++calls; }, 100);
+    auto timeout = CustomTools::setTimeoutObj({owner.token(), [&] { ++calls; }}, 100);
     EXPECT_EQ(CustomTools::timeoutCount(), 1u);
     timeout.reset();
     EXPECT_EQ(CustomTools::timeoutCount(), 0u);
@@ -138,13 +140,13 @@ TEST_F(CustomToolsTest, DroppingTheTimeoutCancelsItsCall) {
 TEST_F(CustomToolsTest, TimeoutMayDropItselfFromItsOwnCallback) {
     std::shared_ptr<TimeoutTimer> timeout;
     int calls = 0;
-    timeout = CustomTools::setTimeoutObj(
-        [&] {
-            CustomTools::removeTimeout(timeout);
-            timeout.reset();
-            ++calls;
-        },
-        10);
+    timeout = CustomTools::setTimeoutObj({owner.token(),
+                                          [&] {
+                                              CustomTools::removeTimeout(timeout);
+                                              timeout.reset();
+                                              ++calls;
+                                          }},
+                                         10);
     time.advance(10);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(timeout, nullptr);
@@ -155,7 +157,7 @@ TEST_F(CustomToolsTest, TweensStandStillWhilePaused) {
     engine::Sprite target;
     auto tween = std::make_shared<engine::Tween>(&target, 1.0);
     tween->animate(engine::Tween::Property::X, 100);
-    engine::Handle running = juggler.add(tween);
+    engine::Handle running = juggler.add(tween, target.lifeToken());
     CustomTools::setTweenObject(tween);
     CustomTools::setTweenObject(tween);
 

@@ -52,6 +52,7 @@ protected:
     engine::VirtualClock clock;
     engine::MemoryLocalStore store;
     engine::RecordingSound sound{clock};
+    engine::Lifetime owner;
 };
 
 void expectPlay(const Play& play, const std::string& id, double startMs, int repetitions,
@@ -110,9 +111,8 @@ TEST_F(SoundManagerTest, PlaysEachKindWithItsSettings) {
     manager().playSoundOnceById("Click");
     manager().playSound("Right");
     manager().playSound("Wrong", 250, 3);
-    manager().playSoundOnceByIdWithCallback("CountDown", [] {});
-    manager().playSoundOnceByIdWithCallback(
-        "GameOver", [] {}, 750);
+    manager().playSoundOnceByIdWithCallback("CountDown", {owner.token(), [] {}});
+    manager().playSoundOnceByIdWithCallback("GameOver", {owner.token(), [] {}}, 750);
 
     auto played = plays();
     ASSERT_EQ(played.size(), 7u);
@@ -166,7 +166,7 @@ TEST_F(SoundManagerTest, CuesAndTheCounterIgnoreTheMusicSwitch) {
     manager().playSoundOnceById("Click");
     manager().playSound("Right");
     manager().playCounterSound();
-    manager().playSoundOnceByIdWithCallback("CountDown", [&] { ended = true; });
+    manager().playSoundOnceByIdWithCallback("CountDown", {owner.token(), [&] { ended = true; }});
     EXPECT_EQ(plays().size(), 4u);
     advance(3000);
     EXPECT_TRUE(ended);
@@ -175,11 +175,11 @@ TEST_F(SoundManagerTest, CuesAndTheCounterIgnoreTheMusicSwitch) {
 TEST_F(SoundManagerTest, EmptyIdsAreIgnored) {
     manager().playSoundByIdInLoop("MenuLoop");
     bool called = false;
-    manager().playSoundOnceByIdWithCallback("CountDown", [&] { called = true; });
+    manager().playSoundOnceByIdWithCallback("CountDown", {owner.token(), [&] { called = true; }});
     plays();
 
     manager().playSoundByIdInLoop("");
-    manager().playSoundOnceByIdWithCallback("", [&] { called = true; });
+    manager().playSoundOnceByIdWithCallback("", {owner.token(), [&] { called = true; }});
     manager().playSoundOnceById("");
     manager().playSound("");
     EXPECT_TRUE(plays().empty());
@@ -193,10 +193,11 @@ TEST_F(SoundManagerTest, EmptyIdsAreIgnored) {
 TEST_F(SoundManagerTest, CallbackCueEndsByItselfThenIsForgotten) {
     int calls = 0;
     std::optional<std::string> cueSeenByCallback = "unset";
-    manager().playSoundOnceByIdWithCallback("CountDown", [&] {
-        ++calls;
-        cueSeenByCallback = manager().callbackCueId();
-    });
+    manager().playSoundOnceByIdWithCallback("CountDown", {owner.token(), [&] {
+                                                              ++calls;
+                                                              cueSeenByCallback =
+                                                                  manager().callbackCueId();
+                                                          }});
     advance(2999);
     EXPECT_EQ(calls, 0);
     advance(1);
@@ -213,7 +214,7 @@ TEST_F(SoundManagerTest, CallbackCueEndsByItselfThenIsForgotten) {
 
 TEST_F(SoundManagerTest, PausedCountdownPlaysOnFromWhereItStoodAndCallsBackOnce) {
     int calls = 0;
-    manager().playSoundOnceByIdWithCallback("CountDown", [&] { ++calls; });
+    manager().playSoundOnceByIdWithCallback("CountDown", {owner.token(), [&] { ++calls; }});
     advance(1200);
     manager().pauseAllSound();
     EXPECT_EQ(sound.playingCount(), 0u);
@@ -241,7 +242,7 @@ TEST_F(SoundManagerTest, PausedCountdownPlaysOnFromWhereItStoodAndCallsBackOnce)
 TEST_F(SoundManagerTest, ASecondPauseKeepsWhereTheCueStood) {
     // The back key pauses again while the exit confirmation is already up.
     int calls = 0;
-    manager().playSoundOnceByIdWithCallback("CountDown", [&] { ++calls; });
+    manager().playSoundOnceByIdWithCallback("CountDown", {owner.token(), [&] { ++calls; }});
     advance(500);
     manager().pauseAllSound();
     advance(700);
@@ -258,8 +259,7 @@ TEST_F(SoundManagerTest, ASecondPauseKeepsWhereTheCueStood) {
 
 TEST_F(SoundManagerTest, CueStartedFromAPositionPausesAtItsOwnPosition) {
     int calls = 0;
-    manager().playSoundOnceByIdWithCallback(
-        "CountDown", [&] { ++calls; }, 1000);
+    manager().playSoundOnceByIdWithCallback("CountDown", {owner.token(), [&] { ++calls; }}, 1000);
     advance(400);
     manager().pauseAllSound();
     EXPECT_DOUBLE_EQ(*manager().callbackCuePosition(), 1400);
@@ -272,9 +272,9 @@ TEST_F(SoundManagerTest, CueStartedFromAPositionPausesAtItsOwnPosition) {
 
 TEST_F(SoundManagerTest, ASecondCallbackCueSilencesTheFirstForGood) {
     int first = 0, second = 0;
-    manager().playSoundOnceByIdWithCallback("CountDown", [&] { ++first; });
+    manager().playSoundOnceByIdWithCallback("CountDown", {owner.token(), [&] { ++first; }});
     advance(1000);
-    manager().playSoundOnceByIdWithCallback("GameOver", [&] { ++second; });
+    manager().playSoundOnceByIdWithCallback("GameOver", {owner.token(), [&] { ++second; }});
     EXPECT_EQ(sound.playingCount(), 1u);
     EXPECT_EQ(manager().callbackCueId(), "GameOver");
     advance(2000);
@@ -285,9 +285,11 @@ TEST_F(SoundManagerTest, ASecondCallbackCueSilencesTheFirstForGood) {
 
 TEST_F(SoundManagerTest, ACallbackMayStartTheNextCallbackCue) {
     int gameOverEnds = 0;
-    manager().playSoundOnceByIdWithCallback("CountDown", [&] {
-        manager().playSoundOnceByIdWithCallback("GameOver", [&] { ++gameOverEnds; });
-    });
+    manager().playSoundOnceByIdWithCallback(
+        "CountDown", {owner.token(), [&] {
+                          manager().playSoundOnceByIdWithCallback(
+                              "GameOver", {owner.token(), [&] { ++gameOverEnds; }});
+                      }});
     advance(3000);
     EXPECT_EQ(manager().callbackCueId(), "GameOver");
     advance(2000);
@@ -352,8 +354,8 @@ TEST_F(SoundManagerTest, TheCounterRestartsRatherThanDoubling) {
 TEST_F(SoundManagerTest, StopSoundStopsOnlyTheLastPlayedCue) {
     sound.setDuration("Wrong", 5000);
     int rightEnds = 0, wrongEnds = 0;
-    manager().playSound("Right", 0, 1, [&] { ++rightEnds; });
-    manager().playSound("Wrong", 0, 1, [&] { ++wrongEnds; });
+    manager().playSound("Right", 0, 1, {owner.token(), [&] { ++rightEnds; }});
+    manager().playSound("Wrong", 0, 1, {owner.token(), [&] { ++wrongEnds; }});
     // The id does not matter: the last cue is the one stopped.
     manager().stopSound("Right");
     EXPECT_EQ(sound.playingCount(), 1u);
@@ -380,7 +382,7 @@ TEST_F(SoundManagerTest, CuesMixAndPlayTheirRepetitions) {
 TEST_F(SoundManagerTest, PauseSilencesEverythingAndResumeBringsBackOnlyLoopAndCue) {
     manager().playSoundByIdInLoop("MenuLoop");
     manager().playCounterSound();
-    manager().playSoundOnceByIdWithCallback("CountDown", [] {});
+    manager().playSoundOnceByIdWithCallback("CountDown", {owner.token(), [] {}});
     advance(1000);
     plays();
 

@@ -24,7 +24,7 @@ class LifeCycleTest : public testing::Test {
 protected:
     void SetUp() override {
         CustomTools::setCurrentGameInprogress(&game);
-        timeout = CustomTools::setTimeoutObj([this] { fired = true; }, 1000);
+        timeout = CustomTools::setTimeoutObj({owner.token(), [this] { fired = true; }}, 1000);
         SoundManager::getInstance().playSoundByIdInLoop("MenuLoop");
         started.host.advance(400);
     }
@@ -39,6 +39,7 @@ protected:
     TimedGame game;
     std::shared_ptr<TimeoutTimer> timeout;
     bool fired = false;
+    engine::Lifetime owner;
 };
 
 TEST_F(LifeCycleTest, PauseHoldsEveryTimeoutUntilTheResumeAndThenAsksAFreshQuestion) {

@@ -116,12 +116,12 @@ void BaseBonusGame::addedToStage() {
     if (_built) return;
     _built = true;
     buildFrame();
-    _firstPuzzle = CustomTools::setTimeoutObj(
-        [this] {
-            CustomTools::removeTimeout(_firstPuzzle);
-            startPuzzle();
-        },
-        FIRST_PUZZLE_MS);
+    _firstPuzzle = CustomTools::setTimeoutObj({lifeToken(),
+                                               [this] {
+                                                   CustomTools::removeTimeout(_firstPuzzle);
+                                                   startPuzzle();
+                                               }},
+                                              FIRST_PUZZLE_MS);
 }
 
 void BaseBonusGame::init() {
@@ -340,12 +340,12 @@ void BaseBonusGame::showRewardPanel() {
 void BaseBonusGame::rewardCounted() {
     _counted.reset();
     CustomTools::removeGameScoreCounter(_rewardCount);
-    _endHold = CustomTools::setTimeoutObj(
-        [this] {
-            CustomTools::removeTimeout(_endHold);
-            endStage();
-        },
-        END_HOLD_MS);
+    _endHold = CustomTools::setTimeoutObj({lifeToken(),
+                                           [this] {
+                                               CustomTools::removeTimeout(_endHold);
+                                               endStage();
+                                           }},
+                                          END_HOLD_MS);
 }
 
 void BaseBonusGame::endStage() {

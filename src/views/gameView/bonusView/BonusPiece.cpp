@@ -38,11 +38,12 @@ bool BonusPiece::isAtOutline() const {
 void BonusPiece::slideTo(engine::Point target, double seconds, std::function<void()> arrived) {
     stopSlide();
     _tween = std::make_shared<engine::Tween>(this, seconds);
-    _tween->moveTo(target.x, target.y).onComplete([this, target, arrived = std::move(arrived)] {
-        setPosition(target.x, target.y);
-        stopSlide();
-        if (arrived) arrived();
-    });
+    _tween->moveTo(target.x, target.y)
+        .onComplete({lifeToken(), [this, target, arrived = std::move(arrived)] {
+                         setPosition(target.x, target.y);
+                         stopSlide();
+                         if (arrived) arrived();
+                     }});
     _slide = engine::services().juggler->add(_tween, lifeToken());
     CustomTools::setTweenObject(_tween);
 }

@@ -105,13 +105,13 @@ void BonusPiecePuzzle::skipPuzzle() {
         piece->setTouchable(false);
         piece->slideToOutline(SKIP_SLIDE_SECONDS);
     }
-    _skipEnd = CustomTools::setTimeoutObj(
-        [this] {
-            CustomTools::removeTimeout(_skipEnd);
-            _skipUnderWay = false;
-            endPuzzle(true);
-        },
-        SKIP_END_MS);
+    _skipEnd = CustomTools::setTimeoutObj({lifeToken(),
+                                           [this] {
+                                               CustomTools::removeTimeout(_skipEnd);
+                                               _skipUnderWay = false;
+                                               endPuzzle(true);
+                                           }},
+                                          SKIP_END_MS);
 }
 
 void BonusPiecePuzzle::hintPuzzle() {
@@ -123,13 +123,13 @@ void BonusPiecePuzzle::hintPuzzle() {
         return piece->touchable() && !piece->isAtOutline();
     });
     if (next != _pieces.end()) (*next)->slideToOutline(DROP_SLIDE_SECONDS);
-    _hintCheck = CustomTools::setTimeoutObj(
-        [this] {
-            CustomTools::removeTimeout(_hintCheck);
-            _hintUnderWay = false;
-            doneCheck();
-        },
-        HINT_CHECK_MS);
+    _hintCheck = CustomTools::setTimeoutObj({lifeToken(),
+                                             [this] {
+                                                 CustomTools::removeTimeout(_hintCheck);
+                                                 _hintUnderWay = false;
+                                                 doneCheck();
+                                             }},
+                                            HINT_CHECK_MS);
 }
 
 void BonusPiecePuzzle::timeOut() { endPuzzle(false); }
