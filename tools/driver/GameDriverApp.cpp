@@ -13,6 +13,7 @@
 #include "models/UserDataModel.h"
 #include "services/DailyChallenges.h"
 #include "views/App.h"
+#include "views/ScreenOwner.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ nlohmann::json storeErrors(const engine::LocalStore& store) {
     return errors;
 }
 
-// The name of what the player looks at: the top pop-up, else the top visible screen of the root.
+// The name of what the player looks at: the top pop-up, else the screen its owner showed last,
+// else (for screens not held by an owner) the top visible named child of the root.
 std::string currentScreen(const App& app) {
     if (engine::PopUpLayer* layer = engine::PopUpManager::layer()) {
         for (int i = layer->numChildren() - 1; i >= 0; --i) {
@@ -59,6 +61,7 @@ std::string currentScreen(const App& app) {
             if (engine::PopUpManager::isPopUp(popUp)) return popUp->name();
         }
     }
+    if (engine::DisplayObject* owned = ScreenOwner::current()) return owned->name();
     for (int i = app.numChildren() - 1; i >= 0; --i) {
         engine::DisplayObject* child = app.getChildAt(i);
         if (child->visible() && !child->name().empty()) return child->name();
