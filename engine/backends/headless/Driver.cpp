@@ -24,7 +24,9 @@ std::vector<std::string> words(const std::string& line) {
     return list;
 }
 
+// A decimal number, as a person writes one: no hexadecimal, no "inf" or "nan".
 bool isNumber(const std::string& text, double* value = nullptr) {
+    if (text.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
     std::size_t used = 0;
     double parsed = 0;
     try {

@@ -150,6 +150,11 @@ TEST(DriverOptions, RejectsBadValues) {
                                                            {"d", "--size", "0x10"},
                                                            {"d", "--dpi", "-3"},
                                                            {"d", "--seed", "4294967296"},
+                                                           {"d", "--size", "4294967297x4294967298"},
+                                                           {"d", "--size", "720x-1280"},
+                                                           {"d", "--size", "+720x1280"},
+                                                           {"d", "--size", "100000x100"},
+                                                           {"d", "--dpi", "1e3"},
                                                            {"d", "--now", "yesterday"},
                                                            {"d", "--store"},
                                                            {"d", "--fast"},
@@ -176,7 +181,52 @@ TEST(DriverOptions, IsoTimes) {
              {"2024-03-01T25:00:00Z", std::nullopt},
              {"2024-03-01T10:00:00+1", std::nullopt},
              {"2024-03-01T10:00:00Zjunk", std::nullopt},
+             {"2026-03-29T-1:-1", std::nullopt},
+             {"-001-01-01", std::nullopt},
+             {"2026-3-29", std::nullopt},
+             {"2026-03-29T 1:00", std::nullopt},
+             {"2026-03-29T10:00:00.Z", std::nullopt},
+             {"2026-03-29T10:00+-1:00", std::nullopt},
          }) {
         EXPECT_EQ(parseIsoTime(c.text), c.ms) << c.text;
     }
+}
+
+// Every bad line answers ok:false with a sentence, and the next line still runs: nothing hangs,
+// loops for ever or ends the run.
+TEST_F(DriverFixture, BadLinesAnswerAnErrorAndTheRunGoesOn) {
+    driver.addCommand("plain", [](const std::vector<std::string>& args) {
+        Driver::expectCount(args, 0, "plain");
+        return nlohmann::json::object();
+    });
+    const std::vector<std::string> lines = {
+        "wait nan",          "wait inf",
+        "wait -inf",         "wait -1",
+        "wait 86400001",     "wait 1e300",
+        "wait 0x10",         "drag 0 0 1 1 inf",
+        "drag 0 0 1 1 1e10", "drag 0 0 1 1 60001",
+        "drag nan 0 1 1",    "drag 0 0 1e30 1",
+        "tap inf 5",         "tap 1e30 5",
+        "tap \xff\xfe",      "\xc3\x28 nonsense",
+        "shot /dev/full",    "shot /nonexistent/folder/x.png",
+        "key home",          "focus \xff",
+        "tree extra",        "plain extra",
+        "quit now",
+    };
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        nlohmann::json answer = driver.execute(line);
+        EXPECT_EQ(answer["ok"], false);
+        EXPECT_FALSE(answer.value("error", "").empty());
+        EXPECT_EQ(driver.execute("wait 1")["ok"], true) << "the run goes on";
+    }
+    std::istringstream script("tap \xff\xfe\nwait 5\n");
+    std::ostringstream out;
+    EXPECT_EQ(driver.run(script, out), 1);
+    std::istringstream answers(out.str());
+    std::vector<nlohmann::json> parsed;
+    for (std::string line; std::getline(answers, line);)
+        parsed.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(parsed.size(), 2u) << "answers are valid UTF-8, and the run went on";
+    EXPECT_EQ(parsed[1]["ok"], true);
 }

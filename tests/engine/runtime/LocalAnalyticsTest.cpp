@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <deque>
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include "TempFolder.h"
@@ -112,6 +115,70 @@ TEST_F(Analytics, ALineCutByACrashIsDroppedAndTheNextLineStaysWhole) {
     LocalAnalytics analytics(folder.path(), clock, uploader);
     EXPECT_EQ(analytics.unreadableLines(), 0u);
     EXPECT_EQ(eventNames(analytics.queued()), (std::vector<std::string>{"kept", "after"}));
+}
+
+// A line that is not an entry as the queue writes it is skipped and counted; the game starts.
+TEST_F(Analytics, LinesThatAreNoEntryAreSkippedAndCounted) {
+    const std::vector<std::string> bad = {
+        R"({"kind":"init","seq":"7"})",
+        R"({"kind":"event","seq":-3})",
+        R"({"kind":"event","seq":2.5})",
+        R"({"kind":"event"})",
+        R"([1,2,3])",
+        "{\"kind\":\"event\",\"seq\":9,\"x\":" + std::string(100000, '[') +
+            std::string(100000, ']') + "}",
+    };
+    for (const std::string& line : bad) {
+        SCOPED_TRACE(line.substr(0, 40));
+        TempFolder queueFolder;
+        std::string file = queueFolder.path() + "/analytics-queue.jsonl";
+        TempFolder::write(file, R"({"kind":"event","name":"before","seq":4})"
+                                "\n" +
+                                    line +
+                                    "\n"
+                                    R"({"kind":"event","name":"after","seq":5})"
+                                    "\n");
+        LocalAnalytics analytics(queueFolder.path(), clock, uploader);
+        EXPECT_EQ(analytics.unreadableLines(), 1u);
+        EXPECT_EQ(eventNames(analytics.queued()), (std::vector<std::string>{"before", "after"}));
+        analytics.event("new");
+        EXPECT_EQ(analytics.queued().back()["seq"], 6);
+        EXPECT_EQ(TempFolder::read(file).find(line), std::string::npos) << "cleared from the file";
+    }
+}
+
+// A queue file that cannot be read is moved aside whole and the queue starts empty.
+TEST_F(Analytics, AQueueThatCannotBeReadIsMovedAsideAndStartsEmpty) {
+    struct Row {
+        const char* what;
+        std::function<void(const std::string& file)> plant;
+    };
+    const std::vector<Row> rows = {
+        {"a folder", [](const std::string& file) { std::filesystem::create_directory(file); }},
+        {"a pipe", [](const std::string& file) { ::mkfifo(file.c_str(), 0600); }},
+        {"a link to /dev/zero",
+         [](const std::string& file) { std::filesystem::create_symlink("/dev/zero", file); }},
+        {"a sparse file of 200 MB",
+         [](const std::string& file) {
+             TempFolder::write(file, "{");
+             std::filesystem::resize_file(file, 200u << 20);
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        TempFolder queueFolder;
+        std::string file = queueFolder.path() + "/analytics-queue.jsonl";
+        row.plant(file);
+        testing::internal::CaptureStderr();
+        LocalAnalytics analytics(queueFolder.path(), clock, uploader);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("kept aside"), std::string::npos);
+        EXPECT_TRUE(analytics.queued().empty());
+        EXPECT_TRUE(
+            std::filesystem::exists(std::filesystem::symlink_status(file + ".unreadable-1")));
+        analytics.event("works");
+        LocalAnalytics restarted(queueFolder.path(), clock, uploader);
+        EXPECT_EQ(eventNames(restarted.queued()), std::vector<std::string>{"works"});
+    }
 }
 
 TEST_F(Analytics, TheUploaderDrainsFromTheFrontAndTheFileFollows) {

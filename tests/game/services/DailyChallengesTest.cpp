@@ -198,6 +198,43 @@ TEST(DailyChallenges, StoredChallengeHoldsUntilItsDayIsOver) {
     }
 }
 
+// A clock set ahead once and corrected must not keep a challenge of a later day for months; a
+// clock moved back by minutes must not draw a second challenge today (and pay twice).
+TEST(DailyChallenges, OnlyAChallengeOfTodayIsKeptWhateverTimeOfDayItWasDrawn) {
+    // Times in UTC; the device's zone is Europe/London, an hour ahead in June.
+    const std::int64_t now = utcMs(2026, 6, 2, 14, 55, 0);
+    struct Row {
+        const char* what;
+        std::int64_t drawn;
+        bool kept;
+    };
+    const Row rows[] = {
+        {"tomorrow's", utcMs(2026, 6, 3, 9, 0, 0), false},
+        {"a year ahead", utcMs(2027, 1, 15, 12, 0, 0), false},
+        {"today's, drawn later in the day", utcMs(2026, 6, 2, 15, 0, 0), true},
+        {"today's, drawn at its last second", utcMs(2026, 6, 2, 22, 59, 59), true},
+        {"tomorrow's, drawn at its first second", utcMs(2026, 6, 2, 23, 0, 0), false},
+        {"yesterday's", utcMs(2026, 6, 1, 10, 0, 0), false},
+    };
+    for (const Row& row : rows) {
+        runInChild([&](std::string&) {
+            TestServices services(now);
+            services.memoryStore.putBytes(RECORD, PATH,
+                                          recordHolding(storedChallenge(row.drawn, true)));
+            std::shared_ptr<DailyChallengeVO> challenge = DailyChallenges::todaysChallenge();
+            if (row.kept) {
+                EXPECT_EQ(challenge->generatedOn(), localAt(row.drawn)) << row.what;
+                EXPECT_TRUE(challenge->locked()) << row.what << ": no second prize today";
+            } else {
+                EXPECT_EQ(challenge->generatedOn(), localAt(now)) << row.what;
+                EXPECT_FALSE(challenge->locked()) << row.what;
+                ASSERT_TRUE(inStore(services.memoryStore)) << row.what;
+                EXPECT_EQ(inStore(services.memoryStore)->generatedOn(), localAt(now)) << row.what;
+            }
+        });
+    }
+}
+
 TEST(DailyChallenges, CompletedChallengeStaysCompletedAfterARestartOnTheSameDay) {
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("dc-restart-" + std::to_string(getpid()));
