@@ -9,6 +9,7 @@
 #include "engine/runtime/UncaughtErrors.h"
 #include "events/AppEvent.h"
 #include "models/UserDataModel.h"
+#include "utils/AdView.h"
 #include "utils/AssetLoader.h"
 #include "views/App.h"
 
@@ -56,6 +57,8 @@ void MathsApp::startApp() {
     _assetsComplete.reset();
     _application.start();
     _app->initialise();
+    // Only phones show advertisements.
+    if (AdView::isAndroid() || AdView::isIOS()) AdView::getInstance().init();
     _started = true;
 }
 

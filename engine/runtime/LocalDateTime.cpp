@@ -143,6 +143,12 @@ std::int64_t LocalDateTime::nextLocalMidnightMs(std::int64_t wallMs) {
     return next ? next->toWallMs() : wallMs + kDaySeconds * 1000;
 }
 
+int LocalDateTime::dayOfWeek() const {
+    // 1970-01-01 was a Thursday.
+    std::int64_t days = daysFromCivil(year_, month_, day_);
+    return static_cast<int>(((days + 4) % 7 + 7) % 7);
+}
+
 std::string LocalDateTime::toString() const {
     int offset = offsetMinutes_ < 0 ? -offsetMinutes_ : offsetMinutes_;
     char text[48];

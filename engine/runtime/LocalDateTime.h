@@ -39,6 +39,8 @@ public:
     int minute() const { return minute_; }
     int second() const { return second_; }
     int millisecond() const { return millisecond_; }
+    // 0 for Sunday to 6 for Saturday.
+    int dayOfWeek() const;
     // Minutes east of UTC (+60 for British Summer Time).
     int utcOffsetMinutes() const { return offsetMinutes_; }
 

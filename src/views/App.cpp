@@ -1,13 +1,21 @@
 #include "views/App.h"
 
+#include <algorithm>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/display/Image.h"
 #include "engine/display/Quad.h"
+#include "engine/display/Stage.h"
 #include "engine/runtime/Analytics.h"
 #include "engine/runtime/Device.h"
 #include "engine/runtime/Services.h"
 #include "engine/text/BitmapFontLoader.h"
 #include "engine/text/FontGenerator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/PopUpManager.h"
 #include "engine/ui/Theme.h"
+#include "engine/ui/UiEvents.h"
+#include "events/AppEvent.h"
 #include "models/AppModel.h"
 #include "models/SubjectVO.h"
 #include "models/UserModel.h"
@@ -17,6 +25,8 @@
 #include "utils/AssetRoot.h"
 #include "utils/CustomTools.h"
 #include "utils/SoundManager.h"
+#include "views/DailyChallengeView.h"
+#include "views/HomeScreen.h"
 #include "views/gameView/GameLauncher.h"
 
 std::string App::myriadPro;
@@ -51,6 +61,8 @@ App::App(engine::NativeStage& nativeStage)
     buildFonts();
     engine::Theme::install(engine::Theme::stock(myriadPro));
 }
+
+App::~App() = default;
 
 void App::reportDevice() {
     engine::Analytics* analytics = engine::services().analytics;
@@ -95,6 +107,68 @@ void App::initialise() {
     AppModel::getInstance();
     UserModel::getInstance();
     SoundManager::getInstance();
+    engine::Stage& onStage = *stage();
+    addChild(std::make_unique<engine::Quad>(onStage.stageWidth(), onStage.stageHeight(),
+                                            BACKGROUND_COLOR));
+    addHomeScreen();
+    addMenuButton();
+    SoundManager::getInstance().playSoundByIdInLoop("MenuLoop");
+}
+
+void App::addHomeScreen() {
+    _homeScreen = addChild(std::make_unique<HomeScreen>(AppModel::getInstance().subjects()));
+    _homeClick = _homeScreen->addEventListener(AppEvent::HOME_CLICK, [this](engine::Event& event) {
+        if (const auto* subject = event.dataAs<const SubjectVO*>()) homeHandler(**subject);
+    });
+    _dailyChallengeClick = _homeScreen->addEventListener(AppEvent::DAILY_CHALLENGE_CLICK,
+                                                         [this](engine::Event&) { dcHandler(); });
+}
+
+void App::addMenuButton() {
+    float width = MENU_BUTTON_WIDTH * stage()->stageWidth();
+    auto button = std::make_unique<engine::Button>();
+    button->clearStyleProvider();
+    button->setName("menuButton");
+    const engine::Texture* picture = AssetLoader::getInstance().assets().getTexture(MENU_TEXTURE);
+    button->setUpSkin(std::make_unique<engine::Image>(picture));
+    float height =
+        picture && picture->width() > 0 ? width * picture->height() / picture->width() : width;
+    button->setWidth(width);
+    button->setHeight(height);
+    // A tenth of a phone's width is small for a finger: the touch area reaches a little beyond.
+    button->setTouchMargin(std::max(0.0f, (MINIMUM_TOUCH - std::min(width, height)) / 2));
+    // At the top right, its bottom level with the logo's, as far from the edge as the logo.
+    engine::Image* logo = _homeScreen->logo();
+    float margin = logo ? logo->x() : 0;
+    float logoBottom = logo ? logo->y() + logo->height() : height;
+    button->setPosition(stage()->stageWidth() - margin - width, logoBottom - height);
+    _menuButton = addChild(std::move(button));
+}
+
+void App::dcHandler() {
+    if (!_dailyChallengeView) {
+        _keptDailyChallengeView = std::make_unique<DailyChallengeView>();
+        _dailyChallengeView = _keptDailyChallengeView.get();
+        _dailyChallengeStart = _dailyChallengeView->addEventListener(
+            AppEvent::DAILY_CHALLENGE_START,
+            [this](engine::Event&) { dailyChallengeStartHandler(); });
+        _dailyChallengeClose = _dailyChallengeView->addEventListener(
+            DailyChallengeView::BACK_CLICK, [this](engine::Event&) { closeDailyChallenge(); });
+    }
+    if (!_keptDailyChallengeView) return;
+    engine::PopUpManager::addPopUp(std::move(_keptDailyChallengeView), true, true);
+}
+
+void App::closeDailyChallenge() {
+    if (_dailyChallengeView && engine::PopUpManager::isPopUp(_dailyChallengeView)) {
+        _keptDailyChallengeView.reset(static_cast<DailyChallengeView*>(
+            engine::PopUpManager::removePopUp(_dailyChallengeView).release()));
+    }
+}
+
+void App::dailyChallengeStartHandler() {
+    closeDailyChallenge();
+    startDailyChallenge();
 }
 
 void App::pauseApp() {

@@ -2,16 +2,20 @@
 // app-wide pause, resume and quit.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "engine/display/Sprite.h"
+#include "engine/runtime/Handle.h"
 #include "views/ExitConfirmationFlow.h"
 
 namespace engine {
+class Button;
 class NativeStage;
-}
-
+}  // namespace engine
+class DailyChallengeView;
+class HomeScreen;
 class SubjectVO;
 
 class App : public engine::Sprite {
@@ -29,11 +33,19 @@ public:
     static constexpr int FONT_MARGIN = -3;
     static constexpr const char* ROBOTO_FONT_DESCRIPTOR = "RobotoFont.fnt";
     static constexpr float MODAL_OVERLAY_ALPHA = 0.5f;
+    static constexpr std::uint32_t BACKGROUND_COLOR = 0x5BC0EB;
+    static constexpr const char* MENU_TEXTURE = "menu.png";
+    // The menu button's width, of the stage's.
+    static constexpr float MENU_BUTTON_WIDTH = 0.1f;
+    // The smallest touch area, in stage units, that a child's finger finds reliably.
+    static constexpr float MINIMUM_TOUCH = 48;
 
     // Starts the analytics service, reports the device, installs the theme and builds the fonts.
     explicit App(engine::NativeStage& nativeStage);
+    ~App() override;
 
-    // Called once after the pictures have loaded; builds the screen.
+    // Called once after the pictures have loaded: the background, the home screen, the menu button
+    // at the top right and the menu music.
     void initialise();
     // Sound first, then every timeout, tween, progress bar and the score counter.
     void pauseApp();
@@ -50,9 +62,29 @@ public:
     // While it shows, the app stays paused: only its "resume" resumes it.
     bool isExitConfirmationShowing() const { return _exitFlow.isShowing(); }
 
+    // nullptr until initialise().
+    HomeScreen* homeScreen() const { return _homeScreen; }
+    engine::Button* menuButton() const { return _menuButton; }
+    // The daily challenge pop-up; nullptr until its tile was first tapped.
+    DailyChallengeView* dailyChallengeView() const { return _dailyChallengeView; }
+
 private:
     void reportDevice();
     void buildFonts();
+    void addHomeScreen();
+    void addMenuButton();
+
+    // "daily_challenge_click": shows the daily challenge pop-up, made on first use.
+    void dcHandler();
+    // "daily_challenge_start": the pop-up goes and today's challenge is played as its subject.
+    void dailyChallengeStartHandler();
+    // The pop-up's back button: it leaves the pop-up layer and is kept for the next showing.
+    void closeDailyChallenge();
 
     ExitConfirmationFlow _exitFlow;
+    HomeScreen* _homeScreen = nullptr;
+    engine::Button* _menuButton = nullptr;
+    DailyChallengeView* _dailyChallengeView = nullptr;
+    std::unique_ptr<DailyChallengeView> _keptDailyChallengeView;
+    engine::Handle _homeClick, _dailyChallengeClick, _dailyChallengeStart, _dailyChallengeClose;
 };

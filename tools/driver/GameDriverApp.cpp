@@ -8,6 +8,7 @@
 #include "engine/backends/headless/HeadlessServices.h"
 #include "engine/display/Stage.h"
 #include "engine/runtime/JsonText.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/PopUpLayer.h"
 #include "engine/ui/PopUpManager.h"
 #include "models/UserDataModel.h"
@@ -64,6 +65,8 @@ std::string currentScreen(const App& app) {
     if (engine::DisplayObject* owned = ScreenOwner::current()) return owned->name();
     for (int i = app.numChildren() - 1; i >= 0; --i) {
         engine::DisplayObject* child = app.getChildAt(i);
+        // The menu button lies over the home screen but is no screen of its own.
+        if (child == app.menuButton()) continue;
         if (child->visible() && !child->name().empty()) return child->name();
     }
     return app.name();

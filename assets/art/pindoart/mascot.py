@@ -234,4 +234,4 @@ def logo():
         'paint-order="stroke" letter-spacing="-2">pind</text>'
     )
     mini = f'<g transform="translate(226 -4) scale(0.2)">{head(p, "open", 1.6)}</g>'
-    return doc(370, 110, text + mini)
+    return doc(370, 126, text + mini)

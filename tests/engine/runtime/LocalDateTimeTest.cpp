@@ -168,3 +168,20 @@ TEST(LocalDateTime, ParsesOnlyItsOwnTextForm) {
     };
     for (const char* text : bad) EXPECT_FALSE(LocalDateTime::parse(text)) << text;
 }
+
+TEST(LocalDateTime, DayOfWeekFollowsTheLocalDate) {
+    // 2024-03-03 was a Sunday; a leap day and a date before 1970 as well.
+    const struct {
+        int year, month, day, weekday;
+    } dates[] = {{2024, 3, 3, 0}, {2024, 3, 4, 1},   {2024, 2, 29, 4},
+                 {2024, 3, 9, 6}, {1969, 12, 31, 3}, {2000, 1, 1, 6}};
+    for (const auto& date : dates) {
+        auto local = LocalDateTime::fromLocalFields(date.year, date.month, date.day, 12);
+        ASSERT_TRUE(local);
+        EXPECT_EQ(local->dayOfWeek(), date.weekday)
+            << date.year << "-" << date.month << "-" << date.day;
+    }
+    // Monday 00:30 in Tokyo is still Sunday in UTC.
+    InZone tokyo("Asia/Tokyo");
+    EXPECT_EQ(LocalDateTime::fromWallMs(1709479800000).dayOfWeek(), 1);
+}

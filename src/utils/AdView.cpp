@@ -1,0 +1,73 @@
+#include "utils/AdView.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/runtime/Advertising.h"
+#include "engine/runtime/DeploymentSettings.h"
+#include "engine/runtime/Device.h"
+#include "engine/runtime/Services.h"
+#include "utils/Analytics.h"
+
+namespace {
+
+bool osContains(const char* text) {
+    const engine::Device* device = engine::services().device;
+    if (!device) return false;
+    std::string os = device->osDescription();
+    std::transform(os.begin(), os.end(), os.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return os.find(text) != std::string::npos;
+}
+
+}  // namespace
+
+bool AdView::isIOS() { return osContains("ip"); }
+
+bool AdView::isAndroid() { return osContains("linux"); }
+
+AdView& AdView::getInstance() {
+    static AdView instance;
+    return instance;
+}
+
+void AdView::init() {
+    _unitId = isIOS() ? engine::deployment::kAdUnitIos : engine::deployment::kAdUnitAndroid;
+    engine::Advertising* service = engine::services().advertising;
+    if (!service || !service->isSupported()) {
+        log(NOT_SUPPORTED);
+        return;
+    }
+    service->init(_unitId);
+    _listener = service->addListener([this](const engine::AdEvent& event) { onAdEvent(event); });
+    _initialised = true;
+}
+
+void AdView::onAdEvent(const engine::AdEvent& event) {
+    if (event.type == engine::Advertising::kFailedToReceiveAd) {
+        log("[AdMobErrorEvent] " + event.type + " " + event.error);
+    } else {
+        log("[AdMobEvent] " + event.type);
+    }
+    if (_callback && engine::isAlive(_callbackOwner)) {
+        // A copy: the callback may make a new request, which replaces the kept one.
+        AdCallback callback = _callback;
+        callback(event.type);
+    }
+}
+
+bool AdView::showFullScreenAd(AdCallback callback, engine::LifeToken owner) {
+    log(LOADING);
+    _callback = std::move(callback);
+    _callbackOwner = std::move(owner);
+    engine::Advertising* service = engine::services().advertising;
+    if (!_initialised || !service || !service->loadAndShow()) {
+        log(REFUSED);
+        return false;
+    }
+    log(WAITING);
+    if (!service->setVisible(_visible)) log(VISIBILITY_REFUSED);
+    return true;
+}
+
+void AdView::log(const std::string& text) { Analytics::send("Logging", text); }

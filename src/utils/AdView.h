@@ -1,0 +1,57 @@
+// Full-screen advertisements on Android and iOS, over the platform's advertising service
+// (engine::services().advertising). One request at a time: the callback of the last request
+// hears every advertising event that follows, until a later request replaces it.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/runtime/Handle.h"
+#include "engine/runtime/Lifetime.h"
+
+namespace engine {
+struct AdEvent;
+}
+
+class AdView {
+public:
+    static constexpr const char* NOT_SUPPORTED = "AdMob won't work on this platform!";
+    static constexpr const char* LOADING = "Loading interstitial..";
+    static constexpr const char* REFUSED =
+        "Can't load right now- did you wait for the old interstitial to finish?";
+    static constexpr const char* WAITING = "Waiting for interstitial to auto-show.";
+    static constexpr const char* VISIBILITY_REFUSED =
+        "cant change visibility - do you have an ad loaded?";
+
+    using AdCallback = std::function<void(const std::string& type)>;
+
+    // The operating system's description, in lower case, contains "ip" (iOS) or "linux" (Android).
+    static bool isIOS();
+    static bool isAndroid();
+
+    static AdView& getInstance();
+    AdView(const AdView&) = delete;
+    AdView& operator=(const AdView&) = delete;
+
+    // Picks the unit identifier of the platform and starts the service, or logs NOT_SUPPORTED.
+    void init();
+    // Asks for an advertisement that shows itself once loaded. `callback` (skipped once `owner` is
+    // gone) then hears the type of each advertising event. False when the service refused the
+    // request, which then brings no event.
+    bool showFullScreenAd(AdCallback callback, engine::LifeToken owner = {});
+    // Sends the analytics event "Logging" with `text`.
+    static void log(const std::string& text);
+
+    bool isInitialised() const { return _initialised; }
+
+private:
+    AdView() = default;
+    void onAdEvent(const engine::AdEvent& event);
+
+    std::string _unitId;
+    bool _visible = false;
+    bool _initialised = false;
+    AdCallback _callback;
+    engine::LifeToken _callbackOwner;
+    engine::Handle _listener;
+};

@@ -1,0 +1,111 @@
+// The root view's part of the home screen: what initialise() puts on the stage, the menu button,
+// the daily challenge pop-up it opens and closes, and the advertising view set up on phones only.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "MathsApp.h"
+#include "StartedGame.h"
+#include "engine/display/Image.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Stage.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PopUpManager.h"
+#include "engine/ui/ScrollContainer.h"
+#include "services/DailyChallenges.h"
+#include "utils/AdView.h"
+#include "utils/SoundManager.h"
+#include "views/App.h"
+#include "views/DailyChallengeView.h"
+#include "views/HomeScreen.h"
+
+namespace {
+
+class HomeRootTest : public ::testing::Test {
+protected:
+    App& app() { return started.game->root(); }
+    engine::Stage& stage() { return started.host.stage(); }
+    void openDailyChallenge() {
+        app().homeScreen()->scroller()->scrollToPageIndex(1, 0);
+        started.host.advance(100);
+        ASSERT_TRUE(started.host.tap("button_8"));
+    }
+
+    StartedGame started;
+};
+
+TEST_F(HomeRootTest, InitialiseLaysTheBackgroundTheHomeScreenAndTheMenuButtonAndStartsTheMusic) {
+    ASSERT_GE(app().numChildren(), 3);
+    auto* background = dynamic_cast<engine::Quad*>(app().getChildAt(0));
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->width(), stage().stageWidth());
+    EXPECT_EQ(background->height(), stage().stageHeight());
+    EXPECT_EQ(app().getChildAt(1), app().homeScreen());
+    EXPECT_EQ(app().getChildAt(2), app().menuButton());
+    EXPECT_EQ(SoundManager::getInstance().activeLoopId(), "MenuLoop");
+}
+
+TEST_F(HomeRootTest, TheMenuButtonSitsTopRightLevelWithTheLogoAndIsBigEnoughForAFinger) {
+    engine::Button& menu = *app().menuButton();
+    engine::Image& logo = *app().homeScreen()->logo();
+    engine::Rect button = menu.getBounds(&stage());
+    engine::Rect logoBounds = logo.getBounds(&stage());
+    EXPECT_NEAR(button.width, 0.1f * stage().stageWidth(), 0.5f);
+    EXPECT_NEAR(button.bottom(), logoBounds.bottom(), 0.5f);
+    EXPECT_NEAR(stage().stageWidth() - button.right(), logoBounds.x, 0.5f);
+    // The touch area reaches 48 units across.
+    float middleY = button.y + button.height / 2;
+    EXPECT_EQ(started.host.tap(engine::Point{button.right() + 5, middleY}), "menuButton");
+    EXPECT_EQ(started.host.tap(engine::Point{button.x - 5, middleY}), "menuButton");
+}
+
+TEST_F(HomeRootTest, TheDailyChallengeTileOpensOneKeptPopUpAndItsBackButtonClosesIt) {
+    openDailyChallenge();
+    DailyChallengeView* view = app().dailyChallengeView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(engine::PopUpManager::isPopUp(view));
+    engine::Rect bounds = view->getBounds(&stage());
+    EXPECT_NEAR(bounds.x + bounds.width / 2, stage().stageWidth() / 2, 1);
+    EXPECT_NEAR(bounds.y + bounds.height / 2, stage().stageHeight() / 2, 1);
+    ASSERT_TRUE(started.host.tap("dcBack"));
+    EXPECT_EQ(engine::PopUpManager::popUpCount(), 0);
+    openDailyChallenge();
+    EXPECT_EQ(app().dailyChallengeView(), view) << "the same pop-up shows again";
+    EXPECT_TRUE(engine::PopUpManager::isPopUp(view));
+}
+
+TEST_F(HomeRootTest, StartingTheChallengeClosesThePopUpAndChoosesItsSubject) {
+    std::string subject = DailyChallenges::todaysChallenge()->subject();
+    openDailyChallenge();
+    started.services.analytics().takeEvents();
+    ASSERT_TRUE(started.host.tap("dcStart"));
+    EXPECT_EQ(engine::PopUpManager::popUpCount(), 0);
+    auto events = started.services.analytics().takeEvents();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].name, "HomeMenuSelected");
+    EXPECT_EQ(events[0].properties, (nlohmann::json{{"subject", subject}}));
+    EXPECT_FALSE(SoundManager::getInstance().activeLoopId());
+}
+
+TEST(HomeRootAdvertising, OnlyAPhoneSetsUpTheAdvertisingView) {
+    for (const char* os : {"Linux 5.10 (Android 13)", "iPhone OS", "Desktop PC"}) {
+        SCOPED_TRACE(os);
+        engine::HeadlessHost host;
+        engine::HeadlessServices services(host.clock(), {});
+        services.device().facts().os = os;
+        MathsApp game(host.app());
+        bool phone = std::string(os) != "Desktop PC";
+        EXPECT_EQ(AdView::isAndroid() || AdView::isIOS(), phone);
+        // Headless runs have no advertising: a phone says so in the log, a desktop never gets as
+        // far as asking.
+        int notSupported = 0;
+        for (const auto& event : services.analytics().events()) {
+            notSupported += event.name == "Logging" && event.properties == AdView::NOT_SUPPORTED;
+        }
+        EXPECT_EQ(notSupported, phone ? 1 : 0);
+        engine::PopUpManager::removeAllPopUps();
+    }
+}
+
+}  // namespace
