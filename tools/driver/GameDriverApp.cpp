@@ -8,13 +8,11 @@
 #include "engine/backends/headless/HeadlessServices.h"
 #include "engine/display/Stage.h"
 #include "engine/runtime/JsonText.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/PopUpLayer.h"
-#include "engine/ui/PopUpManager.h"
 #include "models/UserDataModel.h"
 #include "services/DailyChallenges.h"
 #include "views/App.h"
-#include "views/ScreenOwner.h"
+#include "views/gameView/GameLauncher.h"
+#include "views/gameView/GameViewBase.h"
 
 namespace {
 
@@ -53,23 +51,27 @@ nlohmann::json storeErrors(const engine::LocalStore& store) {
     return errors;
 }
 
-// The name of what the player looks at: the top pop-up, else the screen its owner showed last,
-// else (for screens not held by an owner) the top visible named child of the root.
-std::string currentScreen(const App& app) {
-    if (engine::PopUpLayer* layer = engine::PopUpManager::layer()) {
-        for (int i = layer->numChildren() - 1; i >= 0; --i) {
-            engine::DisplayObject* popUp = layer->getChildAt(i);
-            if (engine::PopUpManager::isPopUp(popUp)) return popUp->name();
-        }
+// What the player looks at, asked of the owners of the screens: a bonus stage, the end screen,
+// the game, its intro, else the home screen; and the subject of the game under way.
+nlohmann::json screenState() {
+    GameLauncher& launcher = GameLauncher::getInstance();
+    GameViewBase* game = launcher.gameView();
+    const char* screen = "home";
+    if (launcher.bonusStage() != nullptr) {
+        screen = "bonus";
+    } else if (game != nullptr && game->gameEndView() != nullptr) {
+        screen = "end";
+    } else if (game != nullptr && game->visible()) {
+        screen = "game";
+    } else if (launcher.introView() != nullptr) {
+        screen = "intro";
     }
-    if (engine::DisplayObject* owned = ScreenOwner::current()) return owned->name();
-    for (int i = app.numChildren() - 1; i >= 0; --i) {
-        engine::DisplayObject* child = app.getChildAt(i);
-        // The menu button lies over the home screen but is no screen of its own.
-        if (child == app.menuButton()) continue;
-        if (child->visible() && !child->name().empty()) return child->name();
+    nlohmann::json state = {{"screen", screen}};
+    if (std::string(screen) != "home") {
+        const GameLauncher::GameEntry* entry = GameLauncher::entryForView(launcher.viewId());
+        if (entry != nullptr) state["subject"] = entry->subjectId;
     }
-    return app.name();
+    return state;
 }
 
 class GameDriverApp final : public DriverApp {
@@ -93,14 +95,15 @@ public:
 
 private:
     nlohmann::json state() {
-        return {
+        nlohmann::json state = {
             {"started", _game.started()},
-            {"screen", currentScreen(_game.root())},
             {"document", UserDataModel::getInstance().document()},
             {"stored", storedDocument(_services.store())},
             {"dailyChallenge", DailyChallenges::summary()},
             {"storeErrors", storeErrors(_services.store())},
         };
+        state.update(screenState());
+        return state;
     }
 
     nlohmann::json sounds() {

@@ -14,6 +14,7 @@
 #include "views/gameView/MultiplicationView.h"
 #include "views/gameView/PercentageView.h"
 #include "views/gameView/SubtractionView.h"
+#include "views/gameView/bonusView/BonusGames.h"
 
 namespace {
 template <class Screen>
@@ -57,6 +58,16 @@ const GameLauncher::GameEntry* GameLauncher::entryForSubject(const std::string& 
     return nullptr;
 }
 
+GameLauncher::GameLauncher()
+    : _bonusHeld(std::make_unique<BonusGames>()), _bonus(_bonusHeld.get()) {
+    _bonusListeners.push_back(_bonus->addEventListener(
+        AppViewEvents::BONUS_GAME_VIEW_END,
+        [this](engine::Event&) { bonusEnded(AppViewEvents::BONUS_GAME_VIEW_END); }));
+    _bonusListeners.push_back(_bonus->addEventListener(
+        AppViewEvents::GAME_VIEW_END,
+        [this](engine::Event&) { bonusEnded(AppViewEvents::GAME_VIEW_END); }));
+}
+
 GameLauncher& GameLauncher::getInstance() {
     static GameLauncher instance;
     return instance;
@@ -82,6 +93,24 @@ bool GameLauncher::launchView(const std::string& viewname, engine::Sprite* paren
     _hooks = std::move(methodObj);
     launchIntro();
     return true;
+}
+
+BonusGames* GameLauncher::bonusStage() const { return _bonusHeld ? nullptr : _bonus; }
+
+void GameLauncher::launchBonusGame(int gameLevel,
+                                   std::function<void(const std::string&)> callback) {
+    if (_parent == nullptr) return;
+    _bonusCallback = std::move(callback);
+    if (_bonusHeld) _parent->addChild(std::move(_bonusHeld));
+    _bonus->playBonusStage(gameLevel);
+}
+
+void GameLauncher::bonusEnded(const std::string& result) {
+    if (!_bonusHeld) {
+        std::unique_ptr<engine::DisplayObject> taken = _bonus->removeFromParent();
+        _bonusHeld.reset(static_cast<BonusGames*>(taken.release()));
+    }
+    if (auto callback = std::exchange(_bonusCallback, nullptr)) callback(result);
 }
 
 void GameLauncher::launchIntro() {

@@ -17,6 +17,7 @@
 namespace engine {
 class Sprite;
 }
+class BonusGames;
 class GameIntroView;
 class GameViewBase;
 class LevelConfig;
@@ -53,14 +54,19 @@ public:
     // game screen does not exist.
     bool launchView(const std::string& viewname, engine::Sprite* parent, const SubjectVO& subjectVO,
                     Hooks methodObj);
+    // Runs one bonus stage at `gameLevel` (1 to 6) above the game screen; `callback` then gets
+    // "BONUS_GAME_VIEW_END", or "GAME_VIEW_END" when the player quit the game inside it.
+    void launchBonusGame(int gameLevel, std::function<void(const std::string&)> callback);
     static const LevelConfig& getLevelConfig();
 
     GameIntroView* introView() const;
     GameViewBase* gameView() const;
     const std::string& viewId() const { return _viewId; }
+    // The bonus container while a stage runs on the parent, else nullptr.
+    BonusGames* bonusStage() const;
 
 private:
-    GameLauncher() = default;
+    GameLauncher();
 
     void launchIntro();
     void introCompleted();
@@ -70,6 +76,7 @@ private:
     void tryAgain();
     void removeIntro();
     void dropIntro();
+    void bonusEnded(const std::string& result);
 
     std::string _viewId;
     const SubjectVO* _subject = nullptr;
@@ -83,4 +90,9 @@ private:
     std::vector<engine::Handle> _gameListeners;
     engine::Handle _introListener;
     std::shared_ptr<TimeoutTimer> _musicSwitch;
+    // Made once; held here between stages and by the parent while one runs.
+    std::unique_ptr<BonusGames> _bonusHeld;
+    BonusGames* _bonus = nullptr;
+    std::function<void(const std::string&)> _bonusCallback;
+    std::vector<engine::Handle> _bonusListeners;
 };

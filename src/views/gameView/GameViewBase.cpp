@@ -33,6 +33,7 @@
 #include "views/SaveMeAlertView.h"
 #include "views/gameView/FeedbackPanel.h"
 #include "views/gameView/GameEndView.h"
+#include "views/gameView/GameLauncher.h"
 #include "views/gameView/LevelConfig.h"
 #include "views/gameView/MixedBagSlots.h"
 #include "views/gameView/PowerUpButton.h"
@@ -615,6 +616,22 @@ void GameViewBase::removeEndScreen() {
     _gameEndView->stopViewCloseTimer();
     _gameEndView->dispose();
     _gameEndView = nullptr;
+}
+
+// ---- Bonus stage -----------------------------------------------------------------------------
+
+void GameViewBase::runBonusStage(const std::string& level, std::function<void()> next) {
+    showCover(false);
+    engine::LifeToken alive = lifeToken();
+    GameLauncher::getInstance().launchBonusGame(
+        std::atoi(level.c_str()), [this, alive, next = std::move(next)](const std::string& result) {
+            if (!engine::isAlive(alive) || isDisposed()) return;
+            if (result == AppViewEvents::BONUS_GAME_VIEW_END) {
+                next();
+            } else {
+                sendGameViewEnd(BACK_BUTTON_CLICK);
+            }
+        });
 }
 
 // ---- Timers and disposal ---------------------------------------------------------------------

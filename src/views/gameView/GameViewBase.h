@@ -119,6 +119,8 @@ protected:
     void refreshPowerUpLabels();
     // Hides or shows the cover that hides the game while the panel leaves before a bonus stage.
     void showCover(bool shown);
+    // Runs a bonus stage at `level`, then `next`; ends the game when the player quit inside it.
+    void runBonusStage(const std::string& level, std::function<void()> next);
     // Sends "GAME_VIEW_END" with `event` (and the extras of the embedded feedback).
     void sendGameViewEnd(const std::string& event, bool isAnsCorrect = false,
                          const std::string& data = {});

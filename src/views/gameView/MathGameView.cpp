@@ -145,7 +145,10 @@ void MathGameView::feedbackRemoving() {
 }
 
 void MathGameView::feedbackRemoved() {
-    showCover(false);
+    if (getCorrectAnswerCount(_askedVOs) % 5 == 0) {
+        runBonusStage(_nowVO->level(), [this] { ask(); });
+        return;
+    }
     ask();
 }
 

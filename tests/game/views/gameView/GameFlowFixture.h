@@ -60,9 +60,10 @@ struct GameFlow {
         advance(COUNTDOWN_MS);
         untilQuestionRuns();
     }
-    // Steps time a millisecond at a time until a question is being timed (at most 8 s).
+    // Steps time a millisecond at a time until a question is being timed, through a bonus stage
+    // left to run out of time (at most 20 s).
     void untilQuestionRuns() {
-        for (int ms = 0; ms < 8000 && !questionRuns(); ++ms) advance(1);
+        for (int ms = 0; ms < 20000 && !questionRuns(); ++ms) advance(1);
     }
     // Answers the running question right and waits for the next one.
     void answerRight() {

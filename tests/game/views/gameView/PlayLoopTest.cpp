@@ -4,6 +4,7 @@
 #include "engine/ui/PopUpManager.h"
 #include "events/AppViewEvents.h"
 #include "utils/QuestionGenerator.h"
+#include "utils/SoundManager.h"
 #include "views/gameView/AdditionView.h"
 #include "views/gameView/FeedbackPanel.h"
 #include "views/gameView/GameEndView.h"
@@ -157,6 +158,47 @@ TEST(PlayLoop, DecliningToQuitAsksAFreshQuestionAndAcceptingEndsTheGame) {
         ended |= event.name == "GAME_END";
     }
     EXPECT_TRUE(ended);
+}
+
+TEST(PlayLoop, EveryFifthQuestionAskedRightOrWrongIsFollowedByABonusStage) {
+    GameFlow flow;
+    flow.start("Addition");
+    flow.answerRight();
+    flow.timeOut();
+    flow.answerRight();
+    // The fourth question is dropped by declining to quit; the fresh fifth counts as asked.
+    flow.tap("backButton");
+    flow.tap("no");
+    flow.untilQuestionRuns();
+    EXPECT_EQ(GameLauncher::getInstance().bonusStage(), nullptr);
+    flow.typeAnswer();
+    flow.advance(3000);
+    ASSERT_NE(GameLauncher::getInstance().bonusStage(), nullptr);
+    EXPECT_FALSE(flow.screen()->timerBar()->isRunning()) << "the game waits for the stage";
+    EXPECT_EQ(flow.screen()->askedVOs().size(), 5u);
+    flow.untilQuestionRuns();
+    EXPECT_EQ(GameLauncher::getInstance().bonusStage(), nullptr);
+    EXPECT_EQ(flow.screen()->askedVOs().size(), 6u);
+    for (int i = 0; i < 4; ++i) flow.answerRight();
+    flow.advance(10050);
+    flow.advance(3000);
+    EXPECT_NE(GameLauncher::getInstance().bonusStage(), nullptr) << "after a wrong tenth too";
+}
+
+TEST(PlayLoop, QuittingInsideABonusStageEndsTheGame) {
+    GameFlow flow;
+    flow.start("Addition");
+    for (int i = 0; i < 4; ++i) flow.answerRight();
+    flow.typeAnswer();
+    flow.advance(3500);
+    ASSERT_NE(GameLauncher::getInstance().bonusStage(), nullptr);
+    flow.sounds();
+    ASSERT_TRUE(flow.tap("bonusBack"));
+    ASSERT_TRUE(flow.tap("yes"));
+    flow.advance(100);
+    EXPECT_EQ(GameLauncher::getInstance().bonusStage(), nullptr);
+    EXPECT_EQ(flow.screen(), nullptr);
+    EXPECT_EQ(SoundManager::getInstance().activeLoopId(), "MenuLoop");
 }
 
 TEST(PlayLoop, ResumingTheAppReplacesATimedQuestion) {
