@@ -9,12 +9,10 @@
 #include "utils/SoundManager.h"
 #include "views/gameView/AdditionView.h"
 #include "views/gameView/DivisionView.h"
-#include "views/gameView/GameIntroView.h"
 #include "views/gameView/LevelConfig.h"
 #include "views/gameView/MultiplicationView.h"
 #include "views/gameView/PercentageView.h"
 #include "views/gameView/SubtractionView.h"
-#include "views/gameView/bonusView/BonusGames.h"
 
 namespace {
 template <class Screen>
@@ -23,10 +21,6 @@ std::unique_ptr<GameViewBase> make() {
 }
 
 SoundManager& sound() { return SoundManager::getInstance(); }
-
-void dispose(BaseView* view) {
-    if (view != nullptr) view->dispose();
-}
 }  // namespace
 
 const std::vector<GameLauncher::GameEntry>& GameLauncher::games() {
@@ -58,12 +52,12 @@ const GameLauncher::GameEntry* GameLauncher::entryForSubject(const std::string& 
     return nullptr;
 }
 
-GameLauncher::GameLauncher()
-    : _bonusHeld(std::make_unique<BonusGames>()), _bonus(_bonusHeld.get()) {
-    _bonusListeners.push_back(_bonus->addEventListener(
+GameLauncher::GameLauncher() {
+    BonusGames& bonus = _bonus.get();
+    _bonusListeners.push_back(bonus.addEventListener(
         AppViewEvents::BONUS_GAME_VIEW_END,
         [this](engine::Event&) { bonusEnded(AppViewEvents::BONUS_GAME_VIEW_END); }));
-    _bonusListeners.push_back(_bonus->addEventListener(
+    _bonusListeners.push_back(bonus.addEventListener(
         AppViewEvents::GAME_VIEW_END,
         [this](engine::Event&) { bonusEnded(AppViewEvents::GAME_VIEW_END); }));
 }
@@ -74,14 +68,6 @@ GameLauncher& GameLauncher::getInstance() {
 }
 
 const LevelConfig& GameLauncher::getLevelConfig() { return LevelConfig::getLevelConfig(); }
-
-GameIntroView* GameLauncher::introView() const {
-    return engine::isAlive(_introAlive) ? _intro : nullptr;
-}
-
-GameViewBase* GameLauncher::gameView() const {
-    return engine::isAlive(_gameAlive) ? _game : nullptr;
-}
 
 bool GameLauncher::launchView(const std::string& viewname, engine::Sprite* parent,
                               const SubjectVO& subjectVO, Hooks methodObj) {
@@ -95,21 +81,17 @@ bool GameLauncher::launchView(const std::string& viewname, engine::Sprite* paren
     return true;
 }
 
-BonusGames* GameLauncher::bonusStage() const { return _bonusHeld ? nullptr : _bonus; }
+BonusGames* GameLauncher::bonusStage() { return _bonus.isShown() ? &_bonus.get() : nullptr; }
 
 void GameLauncher::launchBonusGame(int gameLevel,
                                    std::function<void(const std::string&)> callback) {
     if (_parent == nullptr) return;
     _bonusCallback = std::move(callback);
-    if (_bonusHeld) _parent->addChild(std::move(_bonusHeld));
-    _bonus->playBonusStage(gameLevel);
+    _bonus.showOn(*_parent).playBonusStage(gameLevel);
 }
 
 void GameLauncher::bonusEnded(const std::string& result) {
-    if (!_bonusHeld) {
-        std::unique_ptr<engine::DisplayObject> taken = _bonus->removeFromParent();
-        _bonusHeld.reset(static_cast<BonusGames*>(taken.release()));
-    }
+    _bonus.hide();
     if (auto callback = std::exchange(_bonusCallback, nullptr)) callback(result);
 }
 
@@ -121,12 +103,11 @@ void GameLauncher::launchIntro() {
     std::string level = userData.getPlayingLevel(entry.subjectId);
     userData.resetRoundScore(entry.subjectId,
                              static_cast<std::int64_t>(getLevelConfig().find(level)->startScore));
-    auto intro = std::make_unique<GameIntroView>(entry.subjectId, _subject->name, entry.introColor);
-    _intro = _parent->addChild(std::move(intro));
-    _introAlive = _intro->lifeToken();
-    _intro->startCountDown(COUNTDOWN_STEPS, [this] { introCompleted(); });
-    _introListener = _intro->addEventListener(GameIntroView::REMOVE_INTRO,
-                                              [this](engine::Event&) { removeIntro(); });
+    GameIntroView& intro = _intro.replace(
+        *_parent,
+        std::make_unique<GameIntroView>(entry.subjectId, _subject->name, entry.introColor));
+    intro.startCountDown(COUNTDOWN_STEPS, [this] { introCompleted(); });
+    _intro.listen(GameIntroView::REMOVE_INTRO, [this](engine::Event&) { removeIntro(); });
 }
 
 void GameLauncher::introCompleted() {
@@ -139,17 +120,11 @@ void GameLauncher::introCompleted() {
 }
 
 void GameLauncher::launchGame() {
-    if (GameViewBase* old = gameView()) {
-        _gameListeners.clear();
-        old->dispose();
-    }
     std::unique_ptr<GameViewBase> screen = entryForView(_viewId)->makeScreen();
     screen->setVisible(false);
-    _game = _parent->addChild(std::move(screen));
-    _gameAlive = _game->lifeToken();
+    GameViewBase& game = _game.replace(*_parent, std::move(screen));
     auto listen = [this](const char* type, void (GameLauncher::*handler)()) {
-        _gameListeners.push_back(
-            _game->addEventListener(type, [this, handler](engine::Event&) { (this->*handler)(); }));
+        _game.listen(type, [this, handler](engine::Event&) { (this->*handler)(); });
     };
     listen(AppViewEvents::GAME_VIEW_LAUNCHED, &GameLauncher::gameLaunched);
     listen(AppViewEvents::GAME_VIEW_END, &GameLauncher::endGame);
@@ -163,7 +138,7 @@ void GameLauncher::launchGame() {
                                                    sound().playSoundByIdInLoop("GamePlayLoop");
                                                }},
                                               MUSIC_SWITCH_MS);
-    Analytics::send("GAME_START", {{"gameName", _game->viewId()}});
+    Analytics::send("GAME_START", {{"gameName", game.viewId()}});
 }
 
 void GameLauncher::gameLaunched() {
@@ -177,9 +152,7 @@ void GameLauncher::endGame() {
     _musicSwitch.reset();
     if (GameViewBase* game = gameView()) {
         Analytics::send("GAME_END", {{"gameName", game->viewId()}});
-        _gameListeners.clear();
-        game->dispose();
-        _game = nullptr;
+        _game.clear();
     }
     if (_hooks.onGameEnd) _hooks.onGameEnd();
     sound().stopSoundloop();
@@ -193,8 +166,4 @@ void GameLauncher::tryAgain() {
 
 void GameLauncher::removeIntro() { dropIntro(); }
 
-void GameLauncher::dropIntro() {
-    _introListener.reset();
-    dispose(introView());
-    _intro = nullptr;
-}
+void GameLauncher::dropIntro() { _intro.clear(); }

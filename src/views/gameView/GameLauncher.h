@@ -13,13 +13,15 @@
 #include "engine/runtime/Handle.h"
 #include "engine/runtime/Lifetime.h"
 #include "utils/TimeoutTimer.h"
+#include "views/CurrentScreen.h"
+#include "views/KeptScreen.h"
+#include "views/gameView/GameIntroView.h"
+#include "views/gameView/GameViewBase.h"
+#include "views/gameView/bonusView/BonusGames.h"
 
 namespace engine {
 class Sprite;
 }
-class BonusGames;
-class GameIntroView;
-class GameViewBase;
 class LevelConfig;
 class SubjectVO;
 
@@ -59,11 +61,11 @@ public:
     void launchBonusGame(int gameLevel, std::function<void(const std::string&)> callback);
     static const LevelConfig& getLevelConfig();
 
-    GameIntroView* introView() const;
-    GameViewBase* gameView() const;
+    GameIntroView* introView() const { return _intro.get(); }
+    GameViewBase* gameView() const { return _game.get(); }
     const std::string& viewId() const { return _viewId; }
     // The bonus container while a stage runs on the parent, else nullptr.
-    BonusGames* bonusStage() const;
+    BonusGames* bonusStage();
 
 private:
     GameLauncher();
@@ -82,17 +84,12 @@ private:
     const SubjectVO* _subject = nullptr;
     engine::Sprite* _parent = nullptr;
     Hooks _hooks;
-    GameIntroView* _intro = nullptr;
-    engine::LifeToken _introAlive;
     engine::Lifetime _lifetime;
-    GameViewBase* _game = nullptr;
-    engine::LifeToken _gameAlive;
-    std::vector<engine::Handle> _gameListeners;
-    engine::Handle _introListener;
+    CurrentScreen<GameIntroView> _intro;
+    CurrentScreen<GameViewBase> _game;
     std::shared_ptr<TimeoutTimer> _musicSwitch;
-    // Made once; held here between stages and by the parent while one runs.
-    std::unique_ptr<BonusGames> _bonusHeld;
-    BonusGames* _bonus = nullptr;
+    // Made once, in the constructor; shown on the parent while a stage runs.
+    KeptScreen<BonusGames> _bonus;
     std::function<void(const std::string&)> _bonusCallback;
     std::vector<engine::Handle> _bonusListeners;
 };
