@@ -23,6 +23,7 @@ PowerUpButton::PowerUpButton(const std::string& textureName, const std::string& 
                              float fontSize, float iconHeight, float minSize) {
     clearStyleProvider();
     setName(baseName(textureName));
+    labelField()->setName(name() + "Count");
     setFlatSkin(0xFFFFFF, kSkinAlpha);
     if (const engine::Texture* texture =
             AssetLoader::getInstance().assets().getTexture(textureName)) {

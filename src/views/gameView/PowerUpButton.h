@@ -8,8 +8,8 @@
 
 class PowerUpButton : public engine::Button {
 public:
-    // Named after the picture without ".png" ("bulb", "hourglass", "hint", "battery"); at least
-    // `minSize` high so a finger finds it.
+    // Named after the picture without ".png" ("bulb", "hourglass", "hint", "battery"), its count
+    // label after that name and "Count"; at least `minSize` high so a finger finds it.
     PowerUpButton(const std::string& textureName, const std::string& font, float fontSize,
                   float iconHeight, float minSize);
 

@@ -27,26 +27,27 @@
 #include "utils/ViewHelper.h"
 #include "views/AlertView.h"
 #include "views/App.h"
+#include "views/gameView/PowerUpButton.h"
 
 namespace {
 constexpr std::array<double, 6> kTimeFactors = {1, 0.8, 0.7, 0.6, 0.5, 0.4};
 constexpr double kBaseTime = 10;
 
 // Fractions of the stage.
-constexpr float kMargin = 0.025f;
-constexpr double kButtonFactor = 0.14;  // back and power-up icons: 48 units on a 360-wide stage
+constexpr float kMargin = 0.03f;
+constexpr float kMinTouch = 48;         // stage units
+constexpr float kPowerUpIcon = 0.045f;  // of the stage height
+constexpr double kBackWidth = 0.14;
 constexpr double kAlertButtonFactor = 0.15;
 constexpr float kTimerBarWidth = 0.915f;
 constexpr float kTimerBarTop = 0.835f;
 constexpr float kTimerBarHeight = 0.05f;
-constexpr float kPowerUpGap = 0.04f;
 constexpr float kRewardCoin = 0.3f;
 constexpr float kRewardCoinMiddle = 0.4f;
 
 // Type sizes, times the font scale factor.
 constexpr float kBannerSize = 16;
-constexpr float kPowerUpCountSize = 13;
-constexpr float kPowerUpCountMost = 0.6f;  // of the icon's height
+constexpr float kPowerUpCountSize = 10;
 constexpr float kRewardSize = 30;
 
 constexpr std::uint32_t kWhite = 0xFFFFFF;
@@ -149,13 +150,19 @@ float BaseBonusGame::stageWidth() const { return stage()->stageWidth(); }
 
 float BaseBonusGame::stageHeight() const { return stage()->stageHeight(); }
 
+float BaseBonusGame::backSize() const {
+    return std::max(kMinTouch, static_cast<float>(kBackWidth) * stageWidth());
+}
+
 void BaseBonusGame::buildFrame() {
     auto background = std::make_unique<engine::Quad>(stageWidth(), stageHeight(), _color);
     background->setName("bonusBackground");
     _background = addChild(std::move(background));
 
-    auto back = ViewHelper::getIconButton("back.png", stageWidth(), kButtonFactor);
+    auto back = ViewHelper::getIconButton("back.png", stageWidth(), kBackWidth);
     back->setName("bonusBack");
+    back->setWidth(backSize());
+    back->setHeight(backSize());
     back->setPosition(kMargin * stageWidth(), kMargin * stageWidth());
     _back = back->addEventListener(engine::kEventTriggered, [this](engine::Event&) { onBack(); });
     addChild(std::move(back));
@@ -180,10 +187,10 @@ void BaseBonusGame::addBanner() {
     word->setX(coinImage->x() + coinImage->width() + gap);
     const float bannerWidth = word->x() + word->textWidth();
     // Centred across the stage, level with the back button and clear of it.
-    const float backRight = kMargin * stageWidth() + float(kButtonFactor) * stageWidth();
+    const float backRight = kMargin * stageWidth() + backSize();
     const float widest = stageWidth() - 2 * (backRight + kMargin * stageWidth());
     if (bannerWidth > widest) banner->setScale(widest / bannerWidth);
-    const float backMiddle = kMargin * stageWidth() + 0.5f * float(kButtonFactor) * stageWidth();
+    const float backMiddle = kMargin * stageWidth() + backSize() / 2;
     banner->setPosition((stageWidth() - banner->width()) / 2, backMiddle - banner->height() / 2);
     addChild(std::move(banner));
 }
@@ -202,18 +209,11 @@ void BaseBonusGame::addTimerBar() {
 }
 
 void BaseBonusGame::addPowerUps() {
-    const float barBottom = _timerBarBounds.y + _timerBarBounds.height;
-    const float iconHeight = float(kButtonFactor) * stageWidth();
-    const float y = barBottom + (stageHeight() - barBottom - iconHeight) / 2;
-    const float gap = kPowerUpGap * stageWidth();
-    float x = _timerBarBounds.x;
-    _bulb = addPowerUp("bulb.png", "bulb", x, y);
-    x += _bulb->width() + gap;
-    _hourGlass = addPowerUp("hourglass.png", "hourglass", x, y);
-    x += _hourGlass->width() + gap;
-    _hint = addPowerUp("hint.png", "hint", x, y);
-    _battery = addPowerUp("battery-vertical.png", "battery", 0, y);
-    _battery->setX(_timerBarBounds.x + _timerBarBounds.width - _battery->width());
+    _bulb = addPowerUp("bulb.png");
+    _hourGlass = addPowerUp("hourglass.png");
+    _hint = addPowerUp("hint.png");
+    _battery = addPowerUp("battery-vertical.png");
+    _battery->setTouchable(false);
     refreshPowerUpLabels();
     _bulbTap =
         _bulb->addEventListener(engine::kEventTriggered, [this](engine::Event&) { onBulb(); });
@@ -223,39 +223,29 @@ void BaseBonusGame::addPowerUps() {
                                                  [this](engine::Event&) { onHourGlass(); });
 }
 
-engine::Button* BaseBonusGame::addPowerUp(const std::string& textureName, const std::string& name,
-                                          float x, float y) {
-    auto button = std::make_unique<engine::Button>();
-    button->clearStyleProvider();
-    button->setName(name);
-    engine::TextFormat format;
-    format.font = App::myriadProBold;
-    // The counts stay small enough for the four buttons to share the row.
-    const float iconHeight = float(kButtonFactor) * stageWidth();
-    format.size = std::min(kPowerUpCountSize * fontScale(), kPowerUpCountMost * iconHeight);
-    format.color = kWhite;
-    button->setTextFormat(format);
-    button->setIcon(pictureOfHeight(textureName, iconHeight));
-    button->setIconPosition(engine::Button::IconPosition::Left);
-    button->setLabel("0");
-    button->labelField()->setName(name + "Count");
-    button->validate();
-    button->setPosition(x, y);
+PowerUpButton* BaseBonusGame::addPowerUp(const std::string& textureName) {
+    auto button = std::make_unique<PowerUpButton>(textureName, App::myriadProBold,
+                                                  kPowerUpCountSize * fontScale(),
+                                                  kPowerUpIcon * stageHeight(), kMinTouch);
     return addChild(std::move(button));
 }
 
+// The bulb, hour-glass and hint from the timer bar's left edge, the battery at its right end,
+// centred in the space under the bar, as on the game screens.
 void BaseBonusGame::refreshPowerUpLabels() {
     const UserDataModel& data = UserDataModel::getInstance();
-    const std::pair<engine::Button*, const char*> counts[] = {
-        {_bulb, UserDataModel::BONUS_SKIP},
-        {_hourGlass, UserDataModel::BONUS_HOUR_GLASS},
-        {_hint, UserDataModel::BONUS_HINT},
-        {_battery, UserDataModel::BONUS_BATTERIES}};
-    for (const auto& [button, type] : counts) {
-        button->setLabel(std::to_string(data.getBonus(type)));
-        button->validate();
+    _bulb->setCount(data.getBonus(UserDataModel::BONUS_SKIP));
+    _hourGlass->setCount(data.getBonus(UserDataModel::BONUS_HOUR_GLASS));
+    _hint->setCount(data.getBonus(UserDataModel::BONUS_HINT));
+    _battery->setCount(data.getBonus(UserDataModel::BONUS_BATTERIES));
+    const float barBottom = _timerBarBounds.y + _timerBarBounds.height;
+    const float y = barBottom + (stageHeight() - barBottom - _bulb->height()) / 2;
+    float x = _timerBarBounds.x;
+    for (PowerUpButton* button : {_bulb, _hourGlass, _hint}) {
+        button->setPosition(x, y);
+        x += button->width() + kMargin * stageWidth();
     }
-    _battery->setX(_timerBarBounds.x + _timerBarBounds.width - _battery->width());
+    _battery->setPosition(_timerBarBounds.x + _timerBarBounds.width - _battery->width(), y);
 }
 
 void BaseBonusGame::beginTiming() {

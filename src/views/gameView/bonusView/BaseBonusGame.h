@@ -21,6 +21,7 @@ class Quad;
 }  // namespace engine
 class AlertView;
 class NumberSequenceTextField;
+class PowerUpButton;
 class TimerBar;
 
 class BaseBonusGame : public BaseView, public ReloadableGame {
@@ -95,11 +96,12 @@ protected:
     void showRewardPanel();
 
 private:
+    // The back button's side, as on the game screens.
+    float backSize() const;
     void buildFrame();
     void addBanner();
     void addPowerUps();
-    engine::Button* addPowerUp(const std::string& texture, const std::string& name, float x,
-                               float y);
+    PowerUpButton* addPowerUp(const std::string& texture);
     void refreshPowerUpLabels();
     void addTimerBar();
     void onBulb();
@@ -122,10 +124,10 @@ private:
     engine::Quad* _background = nullptr;
     TimerBar* _timerBar = nullptr;
     engine::Rect _timerBarBounds;
-    engine::Button* _bulb = nullptr;
-    engine::Button* _hourGlass = nullptr;
-    engine::Button* _hint = nullptr;
-    engine::Button* _battery = nullptr;
+    PowerUpButton* _bulb = nullptr;
+    PowerUpButton* _hourGlass = nullptr;
+    PowerUpButton* _hint = nullptr;
+    PowerUpButton* _battery = nullptr;
     engine::Sprite* _rewardPanel = nullptr;
     NumberSequenceTextField* _rewardCount = nullptr;
     AlertView* _quitAlert = nullptr;
