@@ -8,13 +8,9 @@
 #include "utils/ViewHelper.h"
 #include "views/App.h"
 
-NetworkConnection::NetworkConnection() {
-    setName("networkConnection");
-    _added = addEventListener(engine::kEventAddedToStage, [this](engine::Event&) { build(); });
-}
+NetworkConnection::NetworkConnection() { setName("networkConnection"); }
 
 void NetworkConnection::build() {
-    _added.reset();
     float width = stage()->stageWidth() - SIDE_SPACE;
     auto strip = std::make_unique<engine::Quad>(width, HEIGHT, COLOR);
     strip->setAlpha(ALPHA);

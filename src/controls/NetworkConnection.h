@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "engine/display/BuildOnStage.h"
 #include "engine/display/Sprite.h"
-#include "engine/runtime/Handle.h"
 
 namespace engine {
 class Label;
@@ -32,5 +32,5 @@ private:
 
     std::string _text = PLEASE_WAIT;
     engine::Label* _label = nullptr;
-    engine::Handle _added;
+    engine::BuildOnStage _build{*this, [this] { build(); }};
 };

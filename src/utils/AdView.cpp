@@ -49,17 +49,14 @@ void AdView::onAdEvent(const engine::AdEvent& event) {
     } else {
         log("[AdMobEvent] " + event.type);
     }
-    if (_callback && engine::isAlive(_callbackOwner)) {
-        // A copy: the callback may make a new request, which replaces the kept one.
-        AdCallback callback = _callback;
-        callback(event.type);
-    }
+    // A copy: the callback may make a new request, which replaces the kept one.
+    AdCallback callback = _callback;
+    callback(event.type);
 }
 
-bool AdView::showFullScreenAd(AdCallback callback, engine::LifeToken owner) {
+bool AdView::showFullScreenAd(AdCallback callback) {
     log(LOADING);
     _callback = std::move(callback);
-    _callbackOwner = std::move(owner);
     engine::Advertising* service = engine::services().advertising;
     if (!_initialised || !service || !service->loadAndShow()) {
         log(REFUSED);

@@ -3,11 +3,10 @@
 // hears every advertising event that follows, until a later request replaces it.
 #pragma once
 
-#include <functional>
 #include <string>
 
+#include "engine/runtime/Callback.h"
 #include "engine/runtime/Handle.h"
-#include "engine/runtime/Lifetime.h"
 
 namespace engine {
 struct AdEvent;
@@ -23,7 +22,7 @@ public:
     static constexpr const char* VISIBILITY_REFUSED =
         "cant change visibility - do you have an ad loaded?";
 
-    using AdCallback = std::function<void(const std::string& type)>;
+    using AdCallback = engine::Callback<void(const std::string&)>;
 
     // The operating system's description, in lower case, contains "ip" (iOS) or "linux" (Android).
     static bool isIOS();
@@ -35,10 +34,10 @@ public:
 
     // Picks the unit identifier of the platform and starts the service, or logs NOT_SUPPORTED.
     void init();
-    // Asks for an advertisement that shows itself once loaded. `callback` (skipped once `owner` is
-    // gone) then hears the type of each advertising event. False when the service refused the
-    // request, which then brings no event.
-    bool showFullScreenAd(AdCallback callback, engine::LifeToken owner = {});
+    // Asks for an advertisement that shows itself once loaded. `callback` then hears the type of
+    // each advertising event, while its owner lives. False when the service refused the request,
+    // which then brings no event.
+    bool showFullScreenAd(AdCallback callback);
     // Sends the analytics event "Logging" with `text`.
     static void log(const std::string& text);
 
@@ -52,6 +51,5 @@ private:
     bool _visible = false;
     bool _initialised = false;
     AdCallback _callback;
-    engine::LifeToken _callbackOwner;
     engine::Handle _listener;
 };

@@ -25,7 +25,6 @@
 #include "utils/AssetRoot.h"
 #include "utils/CustomTools.h"
 #include "utils/SoundManager.h"
-#include "views/DailyChallengeView.h"
 #include "views/HomeScreen.h"
 #include "views/gameView/GameLauncher.h"
 
@@ -145,29 +144,20 @@ void App::addMenuButton() {
     _menuButton = addChild(std::move(button));
 }
 
-void App::dcHandler() {
-    if (!_dailyChallengeView) {
-        _keptDailyChallengeView = std::make_unique<DailyChallengeView>();
-        _dailyChallengeView = _keptDailyChallengeView.get();
-        _dailyChallengeStart = _dailyChallengeView->addEventListener(
-            AppEvent::DAILY_CHALLENGE_START,
-            [this](engine::Event&) { dailyChallengeStartHandler(); });
-        _dailyChallengeClose = _dailyChallengeView->addEventListener(
-            DailyChallengeView::BACK_CLICK, [this](engine::Event&) { closeDailyChallenge(); });
-    }
-    if (!_keptDailyChallengeView) return;
-    engine::PopUpManager::addPopUp(std::move(_keptDailyChallengeView), true, true);
-}
+void App::dcHandler() { _dailyChallenge.showAsPopUp(true, true); }
 
-void App::closeDailyChallenge() {
-    if (_dailyChallengeView && engine::PopUpManager::isPopUp(_dailyChallengeView)) {
-        _keptDailyChallengeView.reset(static_cast<DailyChallengeView*>(
-            engine::PopUpManager::removePopUp(_dailyChallengeView).release()));
-    }
+std::unique_ptr<DailyChallengeView> App::makeDailyChallengeView() {
+    auto view = std::make_unique<DailyChallengeView>();
+    _dailyChallengeStart = view->addEventListener(
+        AppEvent::DAILY_CHALLENGE_START, [this](engine::Event&) { dailyChallengeStartHandler(); });
+    // The back button: the pop-up leaves the pop-up layer and is kept for the next showing.
+    _dailyChallengeClose = view->addEventListener(
+        DailyChallengeView::BACK_CLICK, [this](engine::Event&) { _dailyChallenge.hide(); });
+    return view;
 }
 
 void App::dailyChallengeStartHandler() {
-    closeDailyChallenge();
+    _dailyChallenge.hide();
     startDailyChallenge();
 }
 

@@ -8,13 +8,14 @@
 
 #include "engine/display/Sprite.h"
 #include "engine/runtime/Handle.h"
+#include "views/DailyChallengeView.h"
 #include "views/ExitConfirmationFlow.h"
+#include "views/KeptScreen.h"
 
 namespace engine {
 class Button;
 class NativeStage;
 }  // namespace engine
-class DailyChallengeView;
 class HomeScreen;
 class SubjectVO;
 
@@ -65,8 +66,8 @@ public:
     // nullptr until initialise().
     HomeScreen* homeScreen() const { return _homeScreen; }
     engine::Button* menuButton() const { return _menuButton; }
-    // The daily challenge pop-up; nullptr until its tile was first tapped.
-    DailyChallengeView* dailyChallengeView() const { return _dailyChallengeView; }
+    // The daily challenge pop-up, made when its tile is first tapped.
+    KeptScreen<DailyChallengeView>& dailyChallengeView() { return _dailyChallenge; }
 
 private:
     void reportDevice();
@@ -78,13 +79,11 @@ private:
     void dcHandler();
     // "daily_challenge_start": the pop-up goes and today's challenge is played as its subject.
     void dailyChallengeStartHandler();
-    // The pop-up's back button: it leaves the pop-up layer and is kept for the next showing.
-    void closeDailyChallenge();
+    std::unique_ptr<DailyChallengeView> makeDailyChallengeView();
 
     ExitConfirmationFlow _exitFlow;
     HomeScreen* _homeScreen = nullptr;
     engine::Button* _menuButton = nullptr;
-    DailyChallengeView* _dailyChallengeView = nullptr;
-    std::unique_ptr<DailyChallengeView> _keptDailyChallengeView;
+    KeptScreen<DailyChallengeView> _dailyChallenge{[this] { return makeDailyChallengeView(); }};
     engine::Handle _homeClick, _dailyChallengeClick, _dailyChallengeStart, _dailyChallengeClose;
 };

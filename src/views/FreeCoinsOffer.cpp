@@ -3,7 +3,6 @@
 #include <memory>
 #include <utility>
 
-#include "controls/NetworkConnection.h"
 #include "engine/runtime/Advertising.h"
 #include "engine/runtime/Services.h"
 #include "engine/runtime/Timers.h"
@@ -19,11 +18,11 @@ namespace {
 bool onPhone() { return AdView::isAndroid() || AdView::isIOS(); }
 
 // Takes `notice` off the pop-up layer, if it is still there, and lets it go.
-void dismiss(NetworkConnection*& notice) {
-    if (notice && engine::PopUpManager::isPopUp(notice)) {
-        engine::disposeLater(engine::PopUpManager::removePopUp(notice));
+void dismiss(engine::Ref<NetworkConnection>& notice) {
+    if (NetworkConnection* shown = notice.get(); shown && engine::PopUpManager::isPopUp(shown)) {
+        engine::disposeLater(engine::PopUpManager::removePopUp(shown));
     }
-    notice = nullptr;
+    notice.reset();
 }
 
 }  // namespace
@@ -48,7 +47,7 @@ void FreeCoinsOffer::request() {
     dismiss(_notice);
     _notice = engine::PopUpManager::addPopUp(std::make_unique<NetworkConnection>());
     bool asked = AdView::getInstance().showFullScreenAd(
-        [this](const std::string& type) { onAdEvent(type); }, _lifetime.token());
+        {_lifetime.token(), [this](const std::string& type) { onAdEvent(type); }});
     // A refused request brings no event at all: without this the wait panel would stay up.
     if (!asked) failed();
 }

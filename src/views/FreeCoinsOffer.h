@@ -8,10 +8,10 @@
 #include <functional>
 #include <string>
 
+#include "controls/NetworkConnection.h"
 #include "engine/runtime/Handle.h"
 #include "engine/runtime/Lifetime.h"
-
-class NetworkConnection;
+#include "engine/runtime/Ref.h"
 
 class FreeCoinsOffer {
 public:
@@ -41,8 +41,7 @@ private:
 
     std::function<void()> _coinsAdded;
     bool _underWay = false;
-    NetworkConnection* _notice = nullptr;
-    NetworkConnection* _offlineNotice = nullptr;
+    engine::Ref<NetworkConnection> _notice, _offlineNotice;
     engine::Handle _requestDelay, _musicDelay, _offlineDelay;
     engine::Lifetime _lifetime;
 };

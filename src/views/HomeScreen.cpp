@@ -81,14 +81,11 @@ HomeScreen::HomeScreen(std::vector<const SubjectVO*> subjects) : _subjects(std::
         _subjects.insert(_subjects.begin() + kMixedBagIndex, first);
     }
     _freeCoins = std::make_unique<FreeCoinsOffer>([this] { updateCoin(); });
-    _added = addEventListener(engine::kEventAddedToStage, [this](engine::Event&) { build(); });
 }
 
 HomeScreen::~HomeScreen() = default;
 
 void HomeScreen::build() {
-    if (_built) return;
-    _built = true;
     addScroller();
     addLogo();
     addHint();

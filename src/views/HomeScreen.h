@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/BuildOnStage.h"
 #include "engine/display/Sprite.h"
 #include "engine/runtime/Handle.h"
 #include "models/SubjectVO.h"
@@ -77,7 +78,6 @@ private:
 
     std::vector<const SubjectVO*> _subjects;
     std::vector<engine::Button*> _tiles;
-    bool _built = false;
     engine::Image* _logo = nullptr;
     engine::ScrollContainer* _scroller = nullptr;
     engine::Sprite* _mascotPage = nullptr;
@@ -89,5 +89,6 @@ private:
     CoinsDisplay* _coins = nullptr;
     std::unique_ptr<FreeCoinsOffer> _freeCoins;
     std::vector<engine::Handle> _tileTaps;
-    engine::Handle _added, _scrollComplete, _hintBlink, _cogsTouch, _getFiftyTap;
+    engine::Handle _scrollComplete, _hintBlink, _cogsTouch, _getFiftyTap;
+    engine::BuildOnStage _build{*this, [this] { build(); }};
 };

@@ -62,8 +62,8 @@ TEST_F(HomeRootTest, TheMenuButtonSitsTopRightLevelWithTheLogoAndIsBigEnoughForA
 
 TEST_F(HomeRootTest, TheDailyChallengeTileOpensOneKeptPopUpAndItsBackButtonClosesIt) {
     openDailyChallenge();
-    DailyChallengeView* view = app().dailyChallengeView();
-    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(app().dailyChallengeView().isShown());
+    DailyChallengeView* view = &app().dailyChallengeView().get();
     EXPECT_TRUE(engine::PopUpManager::isPopUp(view));
     engine::Rect bounds = view->getBounds(&stage());
     EXPECT_NEAR(bounds.x + bounds.width / 2, stage().stageWidth() / 2, 1);
@@ -71,7 +71,7 @@ TEST_F(HomeRootTest, TheDailyChallengeTileOpensOneKeptPopUpAndItsBackButtonClose
     ASSERT_TRUE(started.host.tap("dcBack"));
     EXPECT_EQ(engine::PopUpManager::popUpCount(), 0);
     openDailyChallenge();
-    EXPECT_EQ(app().dailyChallengeView(), view) << "the same pop-up shows again";
+    EXPECT_EQ(&app().dailyChallengeView().get(), view) << "the same pop-up shows again";
     EXPECT_TRUE(engine::PopUpManager::isPopUp(view));
 }
 

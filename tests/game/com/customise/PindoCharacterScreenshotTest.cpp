@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "CharacterStage.h"
+#include "GameScene.h"
 #include "com/customise/PindoCharacter.h"
 #include "com/customise/controls/DressingPartImage.h"
 #include "engine/display/Image.h"
@@ -33,11 +33,11 @@ struct Look {
 class PindoCharacterScreenshotTest : public ::testing::TestWithParam<Look> {};
 
 TEST_P(PindoCharacterScreenshotTest, OneCostumeOfEachCategoryOnTheMascot) {
-    CharacterStage scene;
+    GameScene scene;
     engine::Stage& stage = scene.host.stage();
     stage.addChild(
         std::make_unique<engine::Quad>(stage.stageWidth(), stage.stageHeight(), 0x90D8D3));
-    PindoCharacter* pindo = scene.show(std::make_unique<PindoCharacter>());
+    PindoCharacter* pindo = scene.stage().addChild(std::make_unique<PindoCharacter>());
     for (const auto& [part, value] : GetParam().outfit) pindo->update(part, value);
     engine::Rect bounds = pindo->getBounds(pindo);
     pindo->setPosition((stage.stageWidth() - bounds.width) / 2 - bounds.x,

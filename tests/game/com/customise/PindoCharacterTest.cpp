@@ -7,18 +7,21 @@
 #include <utility>
 #include <vector>
 
-#include "CharacterStage.h"
+#include "GameScene.h"
 #include "com/customise/PindoCharacter.h"
 #include "com/customise/controls/DressingPartImage.h"
 #include "com/customise/events/DressingEvent.h"
 #include "engine/display/Image.h"
+#include "models/UserDataModel.h"
 #include "models/UserModel.h"
 
 namespace {
 
 class PindoCharacterTest : public ::testing::Test {
 protected:
-    PindoCharacter* showCharacter() { return scene.show(std::make_unique<PindoCharacter>()); }
+    PindoCharacter* showCharacter() {
+        return scene.stage().addChild(std::make_unique<PindoCharacter>());
+    }
 
     const engine::Image* pictureNamed(PindoCharacter& pindo, const std::string& pair,
                                       const std::string& name) {
@@ -36,13 +39,21 @@ protected:
         return count;
     }
     const nlohmann::json& costumes() { return UserDataModel::getInstance().getPindoCostumes(); }
+    // The remote log's error lines that mention `text`.
+    int errorsMentioning(const std::string& text) const {
+        int count = 0;
+        for (const auto& entry : scene.analytics.log()) {
+            count += entry.level == "error" && entry.text.find(text) != std::string::npos;
+        }
+        return count;
+    }
 
-    CharacterStage scene;
+    GameScene scene;
 };
 
 TEST_F(PindoCharacterTest, ANewPlayersMascotWearsTheDefaultPairAndNothingElse) {
     PindoCharacter* pindo = showCharacter();
-    float H = scene.stageHeight();
+    float H = scene.stage().stageHeight();
     EXPECT_EQ(partPictures(*pindo), 0);
     EXPECT_NEAR(pindo->body()->height(), 0.57f * H, 0.01f);
     float bodyWidth = pindo->body()->width(), bodyHeight = pindo->body()->height();
@@ -86,7 +97,7 @@ TEST_F(PindoCharacterTest, ASecondHatReplacesTheFirstAndSitsOnTheHead) {
     ASSERT_NE(hat, nullptr);
     EXPECT_EQ(hat->name(), "dressingPartHat");
     EXPECT_EQ(hat->id(), "costume0013");
-    float h = 0.13f * scene.stageHeight();
+    float h = 0.13f * scene.stage().stageHeight();
     EXPECT_NEAR(hat->height(), h, 0.01f);
     EXPECT_NEAR(hat->x(), (pindo->body()->width() - hat->width()) * 0.5f, 0.01f);
     EXPECT_NEAR(hat->y(), -h * 0.42f, 0.01f);
@@ -221,7 +232,7 @@ TEST_F(PindoCharacterTest, CostumesThatCannotBeWornAreSkippedReportedOnceAndKept
     EXPECT_EQ(partPictures(*pindo), 1);
     EXPECT_EQ(textureOf(pictureNamed(*pindo, "shoes", "shoe1")), "default_shoes.png");
     for (const auto& [part, value] : unwearable) {
-        EXPECT_EQ(scene.errorsMentioning(value), 1) << part << " " << value;
+        EXPECT_EQ(errorsMentioning(value), 1) << part << " " << value;
     }
     EXPECT_EQ(costumes(), before);
 }
@@ -236,7 +247,7 @@ TEST_F(PindoCharacterTest, EmptyPartsOrValuesChangeNothing) {
     ASSERT_NE(pindo->partImage("hat"), nullptr);
     EXPECT_EQ(pindo->partImage("hat")->id(), "costume0013");
     EXPECT_EQ(partPictures(*pindo), 1);
-    EXPECT_EQ(scene.errorsMentioning("PindoCharacter"), 0);
+    EXPECT_EQ(errorsMentioning("PindoCharacter"), 0);
 }
 
 TEST_F(PindoCharacterTest, LeavingTheStageTakesThePartsOffAndKeepsTheBodyAndPairs) {
