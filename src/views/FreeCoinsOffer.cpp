@@ -53,6 +53,9 @@ void FreeCoinsOffer::request() {
 }
 
 void FreeCoinsOffer::onAdEvent(const std::string& type) {
+    // The advertising view keeps this callback after the request is over: a late or repeated
+    // event of a finished request pays nothing and shows nothing.
+    if (!_underWay) return;
     if (type == engine::Advertising::kScreenDismissed) {
         rewarded();
     } else if (type == engine::Advertising::kFailedToReceiveAd) {

@@ -289,6 +289,20 @@ TEST_F(HomeScreenOnAndroidTest, NoAdvertisementShowsOfflineForTwoSecondsAndAddsN
     EXPECT_EQ(adEvents(), 0);
 }
 
+TEST_F(HomeScreenOnAndroidTest, EventsArrivingAfterTheRequestEndedPayNothingAndShowNothing) {
+    std::int64_t coins = UserDataModel::getInstance().getCoins();
+    ads.setScript({{engine::Advertising::kScreenDismissed, ""}});
+    ASSERT_TRUE(scene.tap("get50"));
+    scene.advance(1000);
+    ASSERT_EQ(UserDataModel::getInstance().getCoins(), coins + 50);
+    ads.send({engine::Advertising::kScreenDismissed, ""});
+    ads.send({engine::Advertising::kFailedToReceiveAd, "late"});
+    scene.advance(100);
+    EXPECT_EQ(UserDataModel::getInstance().getCoins(), coins + 50);
+    EXPECT_EQ(engine::PopUpManager::popUpCount(), 0);
+    EXPECT_EQ(adEvents(), 1);
+}
+
 TEST_F(HomeScreenOnAndroidTest, ARefusedRequestDoesNotLeaveTheWaitPanelUp) {
     std::int64_t coins = UserDataModel::getInstance().getCoins();
     ads.refuseNext(1);
