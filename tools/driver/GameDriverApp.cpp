@@ -52,8 +52,9 @@ nlohmann::json storeErrors(const engine::LocalStore& store) {
 }
 
 // What the player looks at, asked of the owners of the screens: a bonus stage, the end screen,
-// the game, its intro, else the home screen; and the subject of the game under way.
-nlohmann::json screenState() {
+// the game, its intro, the daily challenge pop-up, else the home screen; and the subject of the
+// game under way.
+nlohmann::json screenState(App* app) {
     GameLauncher& launcher = GameLauncher::getInstance();
     GameViewBase* game = launcher.gameView();
     const char* screen = "home";
@@ -65,9 +66,11 @@ nlohmann::json screenState() {
         screen = "game";
     } else if (launcher.introView() != nullptr) {
         screen = "intro";
+    } else if (app != nullptr && app->dailyChallengeView().isShown()) {
+        screen = "dailyChallenge";
     }
     nlohmann::json state = {{"screen", screen}};
-    if (std::string(screen) != "home") {
+    if (std::string(screen) != "home" && std::string(screen) != "dailyChallenge") {
         const GameLauncher::GameEntry* entry = GameLauncher::entryForView(launcher.viewId());
         if (entry != nullptr) state["subject"] = entry->subjectId;
     }
@@ -102,7 +105,7 @@ private:
             {"dailyChallenge", DailyChallenges::summary()},
             {"storeErrors", storeErrors(_services.store())},
         };
-        state.update(screenState());
+        state.update(screenState(_game.started() ? &_game.root() : nullptr));
         return state;
     }
 
