@@ -90,12 +90,12 @@ void MenuView::showLevels() {
     } else {
         _levels->updateView();
     }
-    _levels->setVisible(true);
+    showOnTop(*_levels);
 }
 
 void MenuView::showShop() {
     if (!_shop) _shop = addChild(std::make_unique<PindoShop>());
-    _shop->setVisible(true);
+    showOnTop(*_shop);
     _shop->updateCoins();
     _shop->updateBonusView();
 }
@@ -107,8 +107,14 @@ void MenuView::showPindoDressingEditor(const std::string& from) {
         _editor->show();
         _editor->updateCoin();
     }
+    showOnTop(*_editor);
     _editor->setParentView(from == COGS_CLICK ? this : nullptr);
     SoundManager::getInstance().playSoundByIdInLoop("CostumeShopLoop");
+}
+
+void MenuView::showOnTop(engine::DisplayObject& screen) {
+    setChildIndex(&screen, numChildren() - 1);
+    screen.setVisible(true);
 }
 
 void MenuView::switchMusic() {

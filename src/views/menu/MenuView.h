@@ -46,6 +46,8 @@ private:
                              std::function<void()> action);
     void showLevels();
     void showShop();
+    // Sub-screens open one at a time, each over whatever the menu built before it.
+    void showOnTop(engine::DisplayObject& screen);
     void switchMusic();
     void back();
 
