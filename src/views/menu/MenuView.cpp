@@ -25,7 +25,9 @@ constexpr float kEntryGap = 0.006f;     // of the stage height
 constexpr float kEntryPadding = 0.06f;  // of the stage width
 }  // namespace
 
-MenuView::MenuView(std::function<void()> onMenuHide) : _onMenuHide(std::move(onMenuHide)) {
+MenuView::MenuView(std::function<void()> onMenuHide)
+    : _onMenuHide(std::move(onMenuHide)),
+      _levels([] { return std::make_unique<LevelsMenu>(AppModel::getInstance().subjects()); }) {
     setName("menuView");
     _added = addEventListener(engine::kEventAddedToStage, [this](engine::Event&) { build(); });
 }
@@ -85,36 +87,33 @@ engine::Button* MenuView::addEntry(engine::Sprite& list, const std::string& name
 }
 
 void MenuView::showLevels() {
-    if (!_levels) {
-        _levels = addChild(std::make_unique<LevelsMenu>(AppModel::getInstance().subjects()));
-    } else {
-        _levels->updateView();
-    }
-    showOnTop(*_levels);
+    const bool built = _levels.isBuilt();
+    LevelsMenu& levels = showOnTop(_levels);
+    if (built) levels.updateView();
 }
 
 void MenuView::showShop() {
-    if (!_shop) _shop = addChild(std::make_unique<PindoShop>());
-    showOnTop(*_shop);
-    _shop->updateCoins();
-    _shop->updateBonusView();
+    PindoShop& shop = showOnTop(_shop);
+    shop.updateCoins();
+    shop.updateBonusView();
 }
 
 void MenuView::showPindoDressingEditor(const std::string& from) {
-    if (!_editor) {
-        _editor = addChild(std::make_unique<PindoDressingEditor>());
-    } else {
-        _editor->show();
-        _editor->updateCoin();
+    const bool built = _editor.isBuilt();
+    PindoDressingEditor& editor = showOnTop(_editor);
+    if (built) {
+        editor.show();
+        editor.updateCoin();
     }
-    showOnTop(*_editor);
-    _editor->setParentView(from == COGS_CLICK ? this : nullptr);
+    editor.setParentView(from == COGS_CLICK ? this : nullptr);
     SoundManager::getInstance().playSoundByIdInLoop("CostumeShopLoop");
 }
 
-void MenuView::showOnTop(engine::DisplayObject& screen) {
-    setChildIndex(&screen, numChildren() - 1);
-    screen.setVisible(true);
+template <class T>
+T& MenuView::showOnTop(KeptScreen<T>& screen) {
+    T& shown = screen.showOn(*this);
+    shown.setVisible(true);
+    return shown;
 }
 
 void MenuView::switchMusic() {

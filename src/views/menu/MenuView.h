@@ -6,15 +6,16 @@
 #include <functional>
 #include <string>
 
+#include "com/customise/PindoDressingEditor.h"
 #include "engine/display/Sprite.h"
 #include "engine/runtime/Handle.h"
+#include "views/KeptScreen.h"
+#include "views/menu/LevelsMenu.h"
+#include "views/menu/PindoShop.h"
 
 namespace engine {
 class Button;
 }
-class LevelsMenu;
-class PindoDressingEditor;
-class PindoShop;
 
 class MenuView : public engine::Sprite {
 public:
@@ -35,9 +36,10 @@ public:
     // Tells the root view and hides the menu.
     void remove();
 
-    LevelsMenu* levelsMenu() const { return _levels; }
-    PindoShop* shop() const { return _shop; }
-    PindoDressingEditor* editor() const { return _editor; }
+    // The sub-screens, nullptr until first shown.
+    LevelsMenu* levelsMenu() { return _levels.isBuilt() ? &_levels.get() : nullptr; }
+    PindoShop* shop() { return _shop.isBuilt() ? &_shop.get() : nullptr; }
+    PindoDressingEditor* editor() { return _editor.isBuilt() ? &_editor.get() : nullptr; }
 
 private:
     void build();
@@ -47,14 +49,15 @@ private:
     void showLevels();
     void showShop();
     // Sub-screens open one at a time, each over whatever the menu built before it.
-    void showOnTop(engine::DisplayObject& screen);
+    template <class T>
+    T& showOnTop(KeptScreen<T>& screen);
     void switchMusic();
     void back();
 
     std::function<void()> _onMenuHide;
     engine::Button* _musicEntry = nullptr;
-    LevelsMenu* _levels = nullptr;
-    PindoShop* _shop = nullptr;
-    PindoDressingEditor* _editor = nullptr;
+    KeptScreen<LevelsMenu> _levels;
+    KeptScreen<PindoShop> _shop;
+    KeptScreen<PindoDressingEditor> _editor;
     engine::Handle _added, _back, _levelsTap, _shopTap, _makeoverTap, _musicTap;
 };
