@@ -27,6 +27,7 @@
 #include "utils/SoundManager.h"
 #include "views/HomeScreen.h"
 #include "views/gameView/GameLauncher.h"
+#include "views/menu/MenuView.h"
 
 std::string App::myriadPro;
 std::string App::myriadProSemi;
@@ -53,7 +54,8 @@ std::string handleName(const std::string& family, const std::string& weight) {
 
 App::App(engine::NativeStage& nativeStage)
     : _exitFlow(
-          nativeStage, [this] { pauseApp(); }, [this] { resumeApp(); }) {
+          nativeStage, [this] { pauseApp(); }, [this] { resumeApp(); }),
+      _menu([this] { return std::make_unique<MenuView>([this] { onMenuHide(); }); }) {
     setName("App");
     Analytics::init();
     reportDevice();
@@ -121,6 +123,11 @@ void App::addHomeScreen() {
     });
     _dailyChallengeClick = _homeScreen->addEventListener(AppEvent::DAILY_CHALLENGE_CLICK,
                                                          [this](engine::Event&) { dcHandler(); });
+    _cogsClick =
+        _homeScreen->addEventListener(HomeScreen::COGS_CLICK, [this](engine::Event& event) {
+            const auto* from = event.dataAs<std::string>();
+            openMenu(from ? *from : std::string());
+        });
 }
 
 void App::addMenuButton() {
@@ -142,6 +149,23 @@ void App::addMenuButton() {
     float logoBottom = logo ? logo->y() + logo->height() : height;
     button->setPosition(stage()->stageWidth() - margin - width, logoBottom - height);
     _menuButton = addChild(std::move(button));
+    _menuTap = _menuButton->addEventListener(engine::kEventTriggered,
+                                             [this](engine::Event&) { openMenu(); });
+}
+
+MenuView* App::menuView() { return _menu.isBuilt() ? &_menu.get() : nullptr; }
+
+void App::openMenu(const std::string& from) {
+    MenuView& menu = _menu.showOn(*this);
+    menu.setVisible(true);
+    if (from == MenuView::COGS_CLICK) menu.showPindoDressingEditor(MenuView::COGS_CLICK);
+    SoundManager::getInstance().playSoundOnceById("NextButton");
+}
+
+void App::onMenuHide() {
+    _homeScreen->updatePindoCharacter();
+    _homeScreen->updateCoin();
+    _homeScreen->layoutPindo();
 }
 
 void App::dcHandler() { _dailyChallenge.showAsPopUp(true, true); }

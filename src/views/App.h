@@ -17,6 +17,7 @@ class Button;
 class NativeStage;
 }  // namespace engine
 class HomeScreen;
+class MenuView;
 class SubjectVO;
 
 class App : public engine::Sprite {
@@ -68,6 +69,8 @@ public:
     engine::Button* menuButton() const { return _menuButton; }
     // The daily challenge pop-up, made when its tile is first tapped.
     KeptScreen<DailyChallengeView>& dailyChallengeView() { return _dailyChallenge; }
+    // The menu; nullptr until it was first opened.
+    MenuView* menuView();
 
 private:
     void reportDevice();
@@ -81,9 +84,16 @@ private:
     void dailyChallengeStartHandler();
     std::unique_ptr<DailyChallengeView> makeDailyChallengeView();
 
+    // The menu button, or the cogs ("COGS_CLICK", which opens the dressing editor over it).
+    void openMenu(const std::string& from = {});
+    // The menu closed: the home screen's mascot and coins catch up with what changed there.
+    void onMenuHide();
+
     ExitConfirmationFlow _exitFlow;
     HomeScreen* _homeScreen = nullptr;
     engine::Button* _menuButton = nullptr;
     KeptScreen<DailyChallengeView> _dailyChallenge{[this] { return makeDailyChallengeView(); }};
     engine::Handle _homeClick, _dailyChallengeClick, _dailyChallengeStart, _dailyChallengeClose;
+    KeptScreen<MenuView> _menu;
+    engine::Handle _menuTap, _cogsClick;
 };

@@ -1,6 +1,7 @@
 // The game on the driver: headless services, the entry object, and the commands that show what
 // the game holds (state, sounds, events).
 #include <stdexcept>
+#include <utility>
 
 #include "DriverApp.h"
 #include "DriverScenes.h"
@@ -13,6 +14,7 @@
 #include "views/App.h"
 #include "views/gameView/GameLauncher.h"
 #include "views/gameView/GameViewBase.h"
+#include "views/menu/MenuView.h"
 
 namespace {
 
@@ -51,9 +53,27 @@ nlohmann::json storeErrors(const engine::LocalStore& store) {
     return errors;
 }
 
+// The menu's screen the player looks at: the top one the menu shows, else the menu itself;
+// nullptr while the menu is closed.
+const char* menuScreen(App* app) {
+    MenuView* menu = app != nullptr ? app->menuView() : nullptr;
+    if (menu == nullptr || !menu->visible()) return nullptr;
+    const std::pair<engine::DisplayObject*, const char*> screens[] = {
+        {menu->levelsMenu(), "levels"}, {menu->shop(), "shop"}, {menu->editor(), "editor"}};
+    for (int i = menu->numChildren() - 1; i >= 0; --i) {
+        engine::DisplayObject* child = menu->getChildAt(i);
+        if (!child->visible()) continue;
+        for (const auto& [screen, name] : screens) {
+            if (child == screen) return name;
+        }
+        break;
+    }
+    return "menu";
+}
+
 // What the player looks at, asked of the owners of the screens: a bonus stage, the end screen,
-// the game, its intro, the daily challenge pop-up, else the home screen; and the subject of the
-// game under way.
+// the game, its intro, the daily challenge pop-up, the menu and its screens, else the home
+// screen; and the subject of the game under way.
 nlohmann::json screenState(App* app) {
     GameLauncher& launcher = GameLauncher::getInstance();
     GameViewBase* game = launcher.gameView();
@@ -68,6 +88,8 @@ nlohmann::json screenState(App* app) {
         screen = "intro";
     } else if (app != nullptr && app->dailyChallengeView().isShown()) {
         screen = "dailyChallenge";
+    } else if (const char* menu = menuScreen(app)) {
+        return {{"screen", menu}};
     }
     nlohmann::json state = {{"screen", screen}};
     if (std::string(screen) != "home" && std::string(screen) != "dailyChallenge") {

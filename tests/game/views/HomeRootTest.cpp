@@ -1,5 +1,6 @@
-// The root view's part of the home screen: what initialise() puts on the stage, the menu button,
-// the daily challenge pop-up it opens and closes, and the advertising view set up on phones only.
+// The root view's part of the home screen: what initialise() puts on the stage, the menu button
+// and the cogs that open the menu, the daily challenge pop-up it opens and closes, and the
+// advertising view set up on phones only.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,18 +8,23 @@
 
 #include "MathsApp.h"
 #include "StartedGame.h"
+#include "com/customise/PindoCharacter.h"
+#include "com/customise/PindoDressingEditor.h"
+#include "controls/CoinsDisplay.h"
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PopUpManager.h"
 #include "engine/ui/ScrollContainer.h"
+#include "models/UserDataModel.h"
 #include "services/DailyChallenges.h"
 #include "utils/AdView.h"
 #include "utils/SoundManager.h"
 #include "views/App.h"
 #include "views/DailyChallengeView.h"
 #include "views/HomeScreen.h"
+#include "views/menu/MenuView.h"
 
 namespace {
 
@@ -30,6 +36,18 @@ protected:
         app().homeScreen()->scroller()->scrollToPageIndex(1, 0);
         started.host.advance(100);
         ASSERT_TRUE(started.host.tap("button_8"));
+    }
+
+    bool playedSince(const std::string& id) {
+        for (const auto& play : started.services.sound().takePlays()) {
+            if (play.id == id) return true;
+        }
+        return false;
+    }
+    // The menu is the top child of the root view and shows.
+    bool menuShowsOnTop() {
+        MenuView* menu = app().menuView();
+        return menu && menu->visible() && app().getChildAt(app().numChildren() - 1) == menu;
     }
 
     StartedGame started;
@@ -57,6 +75,7 @@ TEST_F(HomeRootTest, TheMenuButtonSitsTopRightLevelWithTheLogoAndIsBigEnoughForA
     // The touch area reaches 48 units across.
     float middleY = button.y + button.height / 2;
     EXPECT_EQ(started.host.tap(engine::Point{button.right() + 5, middleY}), "menuButton");
+    ASSERT_TRUE(started.host.tap("menuBack"));
     EXPECT_EQ(started.host.tap(engine::Point{button.x - 5, middleY}), "menuButton");
 }
 
@@ -86,6 +105,46 @@ TEST_F(HomeRootTest, StartingTheChallengeClosesThePopUpAndChoosesItsSubject) {
     EXPECT_EQ(events[0].name, "HomeMenuSelected");
     EXPECT_EQ(events[0].properties, (nlohmann::json{{"subject", subject}}));
     EXPECT_FALSE(SoundManager::getInstance().activeLoopId());
+}
+
+TEST_F(HomeRootTest, TheMenuButtonOpensOneKeptMenuOverEverythingAndItsBackUncoversTheHome) {
+    EXPECT_EQ(app().menuView(), nullptr) << "built on first use";
+    started.services.sound().takePlays();
+    ASSERT_TRUE(started.host.tap("menuButton"));
+    ASSERT_TRUE(menuShowsOnTop());
+    EXPECT_TRUE(playedSince("NextButton"));
+    MenuView* menu = app().menuView();
+    EXPECT_EQ(menu->editor(), nullptr) << "the menu button opens no editor";
+    ASSERT_TRUE(started.host.tap("menuBack"));
+    EXPECT_FALSE(menu->visible());
+    ASSERT_TRUE(started.host.tap("menuButton"));
+    EXPECT_EQ(app().menuView(), menu) << "the same menu shows again";
+    EXPECT_TRUE(menuShowsOnTop());
+}
+
+TEST_F(HomeRootTest, TheCogsOpenTheEditorOverTheMenuAndItsTickLandsOnTheHomeScreenDressed) {
+    HomeScreen& home = *app().homeScreen();
+    const float bodyTop = home.pindo()->y();
+    ASSERT_TRUE(started.host.tap("cogs"));
+    ASSERT_TRUE(menuShowsOnTop());
+    PindoDressingEditor* editor = app().menuView()->editor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->visible());
+    EXPECT_EQ(editor->parentView(), app().menuView());
+    // A hat bought elsewhere: the tick's save keeps it, and the home screen catches up.
+    UserDataModel::getInstance().addPurchasedPindoCostumes("hat", "costume0013");
+    UserDataModel::getInstance().getPindoCostumes()["hat"] = {{"part", "hat"},
+                                                              {"value", "costume0013"}};
+    editor->pindo()->update("hat", "costume0013");
+    UserDataModel::getInstance().removeCoins(600);
+    ASSERT_TRUE(started.host.tap("editorTick"));
+    EXPECT_FALSE(app().menuView()->visible()) << "the menu closed with the editor";
+    EXPECT_NE(home.pindo()->partImage("hat"), nullptr);
+    EXPECT_LT(home.pindo()->y(), bodyTop) << "raised for the hat";
+    started.host.advance(3000);
+    auto* coins = static_cast<CoinsDisplay*>(started.host.find("coinsDisplay"));
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(coins->text(), "900") << "the coins counted again";
 }
 
 TEST(HomeRootAdvertising, OnlyAPhoneSetsUpTheAdvertisingView) {
