@@ -129,7 +129,7 @@ def face(p, mood="open", smile=1.0):
 def head(p, mood="open", smile=1.0):
     """The head with its ears and face, in body units."""
     tuft = (
-        f'<path d="M360,28 Q372,-12 392,22 Q404,-18 424,28 Z" fill="{p(FUR_DARK)}" '
+        f'<path d="M360,32 Q372,-8 392,26 Q404,-14 424,32 Z" fill="{p(FUR_DARK)}" '
         f"{p.line(12)}/>"
     )
     return (
@@ -233,5 +233,5 @@ def logo():
         f'fill="#FFFFFF" stroke="{INK}" stroke-width="12" stroke-linejoin="round" '
         'paint-order="stroke" letter-spacing="-2">pind</text>'
     )
-    mini = f'<g transform="translate(226 -4) scale(0.2)">{head(p, "open", 1.6)}</g>'
+    mini = f'<g transform="translate(226 4) scale(0.2)">{head(p, "open", 1.6)}</g>'
     return doc(370, 126, text + mini)
