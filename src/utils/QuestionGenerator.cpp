@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "models/LevelConfig.h"
 #include "models/SubjectVO.h"
 #include "models/UserDataModel.h"
 #include "utils/MathRandom.h"
-#include "views/gameView/LevelConfig.h"
 
 namespace {
 

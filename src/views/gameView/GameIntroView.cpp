@@ -16,6 +16,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/PopUpManager.h"
 #include "engine/ui/UiEvents.h"
+#include "models/LevelConfig.h"
 #include "models/SubjectVO.h"
 #include "models/UserDataModel.h"
 #include "utils/AssetLoader.h"
@@ -24,7 +25,6 @@
 #include "utils/ViewHelper.h"
 #include "views/AlertView.h"
 #include "views/App.h"
-#include "views/gameView/LevelConfig.h"
 
 namespace {
 constexpr float kMargin = 0.03f;

@@ -2,6 +2,7 @@
 
 #include "engine/display/Sprite.h"
 #include "events/AppViewEvents.h"
+#include "models/LevelConfig.h"
 #include "models/SubjectVO.h"
 #include "models/UserDataModel.h"
 #include "utils/Analytics.h"
@@ -9,7 +10,6 @@
 #include "utils/SoundManager.h"
 #include "views/gameView/AdditionView.h"
 #include "views/gameView/DivisionView.h"
-#include "views/gameView/LevelConfig.h"
 #include "views/gameView/MultiplicationView.h"
 #include "views/gameView/PercentageView.h"
 #include "views/gameView/SubtractionView.h"

@@ -12,6 +12,7 @@
 #include "engine/ui/PopUpManager.h"
 #include "engine/ui/ToggleButton.h"
 #include "engine/ui/UiEvents.h"
+#include "models/LevelConfig.h"
 #include "models/SubjectVO.h"
 #include "models/UserDataModel.h"
 #include "utils/AssetLoader.h"
@@ -19,7 +20,6 @@
 #include "utils/ViewHelper.h"
 #include "views/AlertView.h"
 #include "views/App.h"
-#include "views/gameView/LevelConfig.h"
 
 namespace {
 constexpr float kTitleSize = 16, kCaptionSize = 10, kScoreSize = 22, kLevelSize = 13;

@@ -7,9 +7,9 @@
 
 #include "QuestionChecks.h"
 #include "TestServices.h"
+#include "models/LevelConfig.h"
 #include "models/UserDataModel.h"
 #include "utils/QuestionGenerator.h"
-#include "views/gameView/LevelConfig.h"
 
 namespace {
 

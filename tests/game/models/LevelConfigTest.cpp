@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "views/gameView/LevelConfig.h"
+#include "models/LevelConfig.h"
 
 TEST(LevelConfig, HoldsTheSixLevels) {
     struct Row {

@@ -1,4 +1,4 @@
-#include "views/gameView/LevelConfig.h"
+#include "models/LevelConfig.h"
 
 #include <charconv>
 
