@@ -14,8 +14,8 @@
 #include "events/AppEvent.h"
 #include "models/UserDataModel.h"
 #include "utils/AssetLoader.h"
+#include "utils/Fonts.h"
 #include "utils/ViewHelper.h"
-#include "views/App.h"
 
 namespace {
 constexpr float kCoinHeight = 1.1f;  // of the type size
@@ -91,14 +91,14 @@ void CoinsDisplay::addLabel(float size) {
     float x = _coin->width() * (1 + kGap);
     if (_animateLabel) {
         auto field = std::make_unique<NumberSequenceTextField>(
-            _startValue, true, App::myriadProBold, size, 0xFFFFFF, "left");
+            _startValue, true, Fonts::myriadProBold, size, 0xFFFFFF, "left");
         _counted = field->addEventListener(
             AppEvent::COMPLETE, [this](engine::Event&) { dispatchEventWith(AppEvent::COMPLETE); });
         _countingLabel = addChild(std::move(field));
         _countingLabel->setPosition(x, (_coin->height() - _countingLabel->height()) / 2);
         return;
     }
-    auto label = ViewHelper::getPreFormattedLabel(App::myriadProBold, size, {}, 0xFFFFFF);
+    auto label = ViewHelper::getPreFormattedLabel(Fonts::myriadProBold, size, {}, 0xFFFFFF);
     label->setText("0");
     label->setName("coinsLabel");
     _label = addChild(std::move(label));

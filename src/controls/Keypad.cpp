@@ -12,8 +12,8 @@
 #include "engine/ui/UiEvents.h"
 #include "events/AppEvent.h"
 #include "utils/AssetLoader.h"
+#include "utils/Fonts.h"
 #include "utils/SoundManager.h"
-#include "views/App.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ constexpr float kDisplayFontSize = 26;
 
 engine::TextFormat whiteText(float baseSize, engine::HorizontalAlign align) {
     engine::TextFormat format;
-    format.font = App::myriadProSemi;
+    format.font = Fonts::myriadProSemi;
     format.size = baseSize * AssetLoader::getInstance().fontScaleFactor();
     format.color = 0xFFFFFF;
     format.align = align;

@@ -29,11 +29,6 @@
 #include "views/gameView/GameLauncher.h"
 #include "views/menu/MenuView.h"
 
-std::string App::myriadPro;
-std::string App::myriadProSemi;
-std::string App::myriadProBold;
-std::string App::robotoBold;
-
 namespace {
 struct PackagedFont {
     std::string* handle;

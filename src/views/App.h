@@ -8,6 +8,7 @@
 
 #include "engine/display/Sprite.h"
 #include "engine/runtime/Handle.h"
+#include "utils/Fonts.h"
 #include "views/DailyChallengeView.h"
 #include "views/ExitConfirmationFlow.h"
 #include "views/KeptScreen.h"
@@ -22,12 +23,11 @@ class SubjectVO;
 
 class App : public engine::Sprite {
 public:
-    // The family names of the four packaged vector fonts, each the name of the bitmap font made
-    // from it; every screen's text formats name one of them. Set while the root view is built.
-    static std::string myriadPro;
-    static std::string myriadProSemi;
-    static std::string myriadProBold;
-    static std::string robotoBold;
+    // The four font handles (utils/Fonts.h) under the names the screens use.
+    static inline std::string& myriadPro = Fonts::myriadPro;
+    static inline std::string& myriadProSemi = Fonts::myriadProSemi;
+    static inline std::string& myriadProBold = Fonts::myriadProBold;
+    static inline std::string& robotoBold = Fonts::robotoBold;
 
     // The 80 characters of the four generated fonts; no other character has a glyph in them.
     static constexpr const char* FONT_CHARACTERS =
