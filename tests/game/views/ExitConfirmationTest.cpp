@@ -140,6 +140,15 @@ TEST_F(ExitConfirmationTest, ResumePlaysNextButtonAndResumesTheApp) {
     EXPECT_EQ(confirmationsShown(), 1);
 }
 
+TEST_F(ExitConfirmationTest, AResumeSentAsACharacterPointerStillResumes) {
+    scene.host.keyBack();
+    engine::DisplayObject* confirmation = scene.host.find("quitGameConfirmation");
+    ASSERT_NE(confirmation, nullptr);
+    confirmation->dispatchEventWith(QuitGameConfirmation::CLOSED, QuitGameConfirmation::RESUME);
+    EXPECT_EQ(resumes, 1);
+    EXPECT_FALSE(native().exitRequested());
+}
+
 TEST_F(ExitConfirmationTest, QuitPlaysBackButtonAndEndsTheAppWithStatusZero) {
     scene.host.keyBack();
     scene.takeSounds();
