@@ -3,7 +3,7 @@
 // recurses once per level and a phone's main thread has a small stack.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string_view>
 

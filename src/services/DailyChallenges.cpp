@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/LocalDateTime.h"

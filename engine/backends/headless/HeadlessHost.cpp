@@ -1,10 +1,12 @@
 #include "engine/backends/headless/HeadlessHost.h"
 
+#include <SDL.h>
 #include <SDL_image.h>
 #include <time.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 

@@ -2,16 +2,18 @@
 // input made up by the caller. The driver and the scenario tests run the app through it.
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "engine/app/Application.h"
 #include "engine/runtime/Clock.h"
+
+// SDL's software surface and renderer, held by pointer only.
+struct SDL_Surface;
+struct SDL_Renderer;
 
 namespace engine {
 

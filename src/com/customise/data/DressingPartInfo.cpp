@@ -1,5 +1,7 @@
 #include "com/customise/data/DressingPartInfo.h"
 
+#include <nlohmann/json.hpp>
+
 nlohmann::json DressingPartInfo::toJson() const {
     return {{"id", id},
             {"name", name},

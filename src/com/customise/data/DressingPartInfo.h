@@ -2,7 +2,7 @@
 // player state model keeps is made of these.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "engine/display/Geometry.h"
