@@ -29,6 +29,7 @@ UserModel::UserModel() {
     hourGlasses(_gameData->hourGlasses != 0 ? _gameData->hourGlasses : DEFAULT_HOUR_GLASSES);
     settings().initialise();
     CoinManager::getInstance().initialise(_gameData);
+    DailyChallenges::setDayOverHandler([] { getInstance().lockDailyChallenge(false); });
 }
 
 bool UserModel::lockDailyChallenge() {

@@ -18,8 +18,9 @@ public:
     static constexpr const char* DRESSING_UPDATE_EVENT = "dressingUpdateEvent";
 
     // The first call builds the model: it listens for "dressingUpdateEvent" on itself (payload:
-    // the dressing list as nlohmann::json), sets skips and hour-glasses to 5, loads the settings
-    // and grants the daily coins of the game-data record.
+    // the dressing list as nlohmann::json), sets skips and hour-glasses to 5, loads the settings,
+    // grants the daily coins of the game-data record and installs the daily challenge service's
+    // day-over handler, which unlocks the new day's challenge.
     static UserModel& getInstance();
 
     // Whether today's challenge is done; reading it may draw today's challenge. A challenge whose

@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/LocalDateTime.h"
 #include "engine/runtime/LocalStore.h"
 #include "engine/runtime/Services.h"
 #include "engine/runtime/Timers.h"
-#include "models/UserModel.h"
 #include "services/QuestionService.h"
 
 namespace {
@@ -61,6 +61,7 @@ struct DailyChallenges::State {
     engine::Handle clock;
     std::int64_t endMs = 0;
     std::string text;
+    std::function<void()> dayOver;
 };
 
 DailyChallenges::State& DailyChallenges::state() {
@@ -141,7 +142,12 @@ void DailyChallenges::resetDC() {
     State& s = state();
     s.clock.reset();
     s.challenge.reset();
-    UserModel::getInstance().lockDailyChallenge(false);
+    todaysChallenge();
+    if (s.dayOver) s.dayOver();
+}
+
+void DailyChallenges::setDayOverHandler(std::function<void()> handler) {
+    state().dayOver = std::move(handler);
 }
 
 bool DailyChallenges::save() {

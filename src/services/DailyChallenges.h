@@ -3,6 +3,7 @@
 // midnight and replaced there.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -26,9 +27,13 @@ public:
     static const std::string& timeRemainingText();
     // Counts down to the next local midnight: a tick each second, the text computed at once.
     static void startCountDown();
-    // The day is over: stops the countdown and unlocks a newly drawn challenge through the
-    // player state model, which raises "daily_challenge_locked".
+    // The day is over: stops the countdown, draws and saves the new day's challenge (which
+    // starts the countdown to the following midnight) and calls the day-over handler.
     static void resetDC();
+    // Called at the end of each day with the new challenge in place. The player state model
+    // installs it to unlock the challenge and raise "daily_challenge_locked"; this service never
+    // calls the model itself.
+    static void setDayOverHandler(std::function<void()> handler);
     // Writes today's challenge into the record and flushes it; false when it is not on the device.
     static bool save();
     // What names a challenge among all days': the moment it was drawn.

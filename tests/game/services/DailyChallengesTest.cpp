@@ -6,6 +6,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "ChildProcess.h"
 #include "TestServices.h"
@@ -289,6 +290,19 @@ TEST(DailyChallenges, CountsDownToMidnightAndReplacesTheChallengeAtTheTickAfter)
     EXPECT_EQ(services.timers.pendingCount(), 1u);
     services.advance(1000);
     EXPECT_EQ(DailyChallenges::timeRemainingText(), "23:59:58");
+}
+
+TEST(DailyChallenges, DayOverCallsItsHandlerOnceWithTheNewDaysChallengeStored) {
+    TestServices services(utcMs(2024, 3, 7, 23, 59, 58));
+    std::shared_ptr<DailyChallengeVO> first = DailyChallenges::todaysChallenge();
+    std::vector<std::string> storedAtDayOver;
+    DailyChallenges::setDayOverHandler(
+        [&] { storedAtDayOver.push_back(inStore(services.memoryStore)->getAsJSON()); });
+    services.advance(3500);
+    ASSERT_EQ(storedAtDayOver.size(), 1u);
+    EXPECT_NE(DailyChallenges::todaysChallenge(), first);
+    EXPECT_EQ(storedAtDayOver[0], DailyChallenges::todaysChallenge()->getAsJSON());
+    EXPECT_EQ(services.timers.pendingCount(), 1u);
 }
 
 TEST(DailyChallenges, CountdownIsRightOnDaysOf23And25Hours) {
