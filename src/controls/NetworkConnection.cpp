@@ -5,8 +5,8 @@
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "engine/ui/Label.h"
+#include "utils/Fonts.h"
 #include "utils/ViewHelper.h"
-#include "views/App.h"
 
 NetworkConnection::NetworkConnection() { setName("networkConnection"); }
 
@@ -15,7 +15,7 @@ void NetworkConnection::build() {
     auto strip = std::make_unique<engine::Quad>(width, HEIGHT, COLOR);
     strip->setAlpha(ALPHA);
     addChild(std::move(strip));
-    auto label = ViewHelper::getPreFormattedLabel(App::myriadProBold, TEXT_SIZE, std::nullopt,
+    auto label = ViewHelper::getPreFormattedLabel(Fonts::myriadProBold, TEXT_SIZE, std::nullopt,
                                                   0xFFFFFF, "center", width, TEXT_HEIGHT);
     label->setName("networkConnectionText");
     label->setText(_text);

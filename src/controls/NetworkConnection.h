@@ -2,6 +2,7 @@
 // translucent amber strip across the stage reading "please wait...", or another text.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/display/BuildOnStage.h"
