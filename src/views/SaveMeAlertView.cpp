@@ -36,7 +36,6 @@ constexpr float kMinTouch = 48;
 SaveMeAlertView::SaveMeAlertView(std::uint32_t bgColor, std::string title, float bgAlpha)
     : _bgColor(bgColor), _title(std::move(title)), _bgAlpha(bgAlpha) {
     setName("saveMeAlert");
-    _added = addEventListener(engine::kEventAddedToStage, [this](engine::Event&) { build(); });
 }
 
 SaveMeAlertView::~SaveMeAlertView() {
@@ -44,7 +43,6 @@ SaveMeAlertView::~SaveMeAlertView() {
 }
 
 void SaveMeAlertView::build() {
-    _added.reset();
     const engine::Stage& stage = *this->stage();
     float width = stage.stageWidth() * kWidth, height = stage.stageHeight() * kHeight;
     float f = static_cast<float>(AssetLoader::getInstance().fontScaleFactor());

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/display/BuildOnStage.h"
 #include "engine/display/Sprite.h"
 #include "engine/runtime/Handle.h"
 
@@ -36,5 +37,6 @@ private:
     float _bgAlpha;
     bool _finished = false;
     ProgressBar* _bar = nullptr;
-    engine::Handle _added, _yes, _no, _complete;
+    engine::Handle _yes, _no, _complete;
+    engine::BuildOnStage _build{*this, [this] { build(); }};
 };

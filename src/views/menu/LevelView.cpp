@@ -34,11 +34,9 @@ constexpr int kColumns = 3;
 
 LevelView::LevelView(const SubjectVO& subject) : _subject(subject) {
     setName("levelPage_" + subject.id);
-    _added = addEventListener(engine::kEventAddedToStage, [this](engine::Event&) { build(); });
 }
 
 void LevelView::build() {
-    _added.reset();
     const engine::Stage& stage = *this->stage();
     auto background =
         std::make_unique<engine::Quad>(stage.stageWidth(), stage.stageHeight(), _subject.color);

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "engine/display/BuildOnStage.h"
 #include "engine/display/Sprite.h"
 #include "engine/runtime/Handle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -56,5 +57,6 @@ private:
     std::array<engine::ToggleButton*, LEVEL_COUNT> _buttons{};
     std::array<engine::Image*, LEVEL_COUNT> _locks{};
     std::array<engine::Handle, LEVEL_COUNT> _taps;
-    engine::Handle _added, _groupChange;
+    engine::Handle _groupChange;
+    engine::BuildOnStage _build{*this, [this] { build(); }};
 };

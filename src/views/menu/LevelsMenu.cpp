@@ -11,11 +11,9 @@
 
 LevelsMenu::LevelsMenu(std::vector<const SubjectVO*> subjects) : _subjects(std::move(subjects)) {
     setName("levelsMenu");
-    _added = addEventListener(engine::kEventAddedToStage, [this](engine::Event&) { build(); });
 }
 
 void LevelsMenu::build() {
-    _added.reset();
     const engine::Stage& stage = *this->stage();
     auto pages = std::make_unique<engine::ScrollContainer>(stage.stageWidth(), stage.stageHeight());
     pages->setName("levelPages");

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/display/BuildOnStage.h"
 #include "engine/display/Sprite.h"
 #include "engine/runtime/Handle.h"
 
@@ -36,5 +37,6 @@ private:
     std::vector<const SubjectVO*> _subjects;
     engine::ScrollContainer* _pages = nullptr;
     std::vector<LevelView*> _views;
-    engine::Handle _added, _back;
+    engine::Handle _back;
+    engine::BuildOnStage _build{*this, [this] { build(); }};
 };

@@ -29,11 +29,9 @@ MenuView::MenuView(std::function<void()> onMenuHide)
     : _onMenuHide(std::move(onMenuHide)),
       _levels([] { return std::make_unique<LevelsMenu>(AppModel::getInstance().subjects()); }) {
     setName("menuView");
-    _added = addEventListener(engine::kEventAddedToStage, [this](engine::Event&) { build(); });
 }
 
 void MenuView::build() {
-    _added.reset();
     const engine::Stage& stage = *this->stage();
     const float width = stage.stageWidth();
     auto background =

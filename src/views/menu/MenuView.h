@@ -7,6 +7,7 @@
 #include <string>
 
 #include "com/customise/PindoDressingEditor.h"
+#include "engine/display/BuildOnStage.h"
 #include "engine/display/Sprite.h"
 #include "engine/runtime/Handle.h"
 #include "views/KeptScreen.h"
@@ -59,5 +60,6 @@ private:
     KeptScreen<LevelsMenu> _levels;
     KeptScreen<PindoShop> _shop;
     KeptScreen<PindoDressingEditor> _editor;
-    engine::Handle _added, _back, _levelsTap, _shopTap, _makeoverTap, _musicTap;
+    engine::Handle _back, _levelsTap, _shopTap, _makeoverTap, _musicTap;
+    engine::BuildOnStage _build{*this, [this] { build(); }};
 };

@@ -30,13 +30,9 @@ constexpr float kCountersBottom = 0.04f;               // of the stage height
 constexpr std::uint32_t kBuyColor = 0x3DBE5A;
 }  // namespace
 
-PindoShop::PindoShop() {
-    setName("pindoShop");
-    _added = addEventListener(engine::kEventAddedToStage, [this](engine::Event&) { build(); });
-}
+PindoShop::PindoShop() { setName("pindoShop"); }
 
 void PindoShop::build() {
-    _added.reset();
     const engine::Stage& stage = *this->stage();
     const float width = stage.stageWidth();
     auto background =

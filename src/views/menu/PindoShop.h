@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/display/BuildOnStage.h"
 #include "engine/display/Sprite.h"
 #include "engine/runtime/Handle.h"
 
@@ -55,5 +56,6 @@ private:
     CoinsDisplay* _coins = nullptr;
     std::array<engine::Label*, ITEMS.size()> _counts{};
     std::array<engine::Handle, ITEMS.size()> _buyTaps, _rowTaps;
-    engine::Handle _added, _back;
+    engine::Handle _back;
+    engine::BuildOnStage _build{*this, [this] { build(); }};
 };

@@ -30,11 +30,9 @@ AlertCostumePurchase::AlertCostumePurchase(std::string category, std::string nam
                                            std::string price)
     : _category(std::move(category)), _name(std::move(name)), _price(std::move(price)) {
     setName("alertCostumePurchase");
-    _added = addEventListener(engine::kEventAddedToStage, [this](engine::Event&) { build(); });
 }
 
 void AlertCostumePurchase::build() {
-    _added.reset();
     const engine::Stage& stage = *this->stage();
     const float width = stage.stageWidth() * kWidth;
     const float padding = stage.stageWidth() * kPadding;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/display/BuildOnStage.h"
 #include "engine/display/Sprite.h"
 #include "engine/runtime/Handle.h"
 
@@ -29,5 +30,6 @@ private:
     void close(const std::string& result);
 
     std::string _category, _name, _price;
-    engine::Handle _added, _yes, _no;
+    engine::Handle _yes, _no;
+    engine::BuildOnStage _build{*this, [this] { build(); }};
 };
