@@ -1,0 +1,105 @@
+// The Counting game: a panel names the mode ("tap" or "count") and shows the shape to look for,
+// then the board scatters target shapes among others. In tap mode the child taps every target;
+// in count mode the child presses the one of three answer buttons that gives their number.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/runtime/Handle.h"
+#include "models/vo/CountingVO.h"
+#include "views/gameView/CountBoard.h"
+#include "views/gameView/GameViewBase.h"
+
+namespace engine {
+class Label;
+class Sprite;
+class Tween;
+}  // namespace engine
+class Keypad;
+
+class CountView : public GameViewBase {
+public:
+    static constexpr std::uint32_t VIEW_COLOR = 0x3DC48D;
+    static constexpr std::uint32_t RIGHT_BUTTON_COLOR = 0xFEB145;
+    static constexpr int PANEL_MS = 2000;
+    static constexpr double PANEL_FADE_SECONDS = 0.3;
+    static constexpr int AUTO_ANSWER_HOLD_MS = 1000;
+    static constexpr const char* TAP_WORD = "tap";
+    static constexpr const char* COUNT_WORD = "count";
+    static constexpr const char* LEFT_SUFFIX = " left";
+
+    // The 30 shape kinds: every shape picture with every tint, shape by shape.
+    static const std::vector<CountBoard::Kind>& shapeKinds();
+
+    // Stand-alone without a question; embedded by Mixed Bag with the question it asks.
+    explicit CountView(std::shared_ptr<GameBaseVO> mixedBagVO = nullptr);
+
+    void addedToStage() override;
+    void init() override;
+    void feedbackRemoving() override;
+    void feedbackRemoved() override;
+    void progressBarCompleted() override;
+    void autoAnswerHandler() override;
+    void hintHandler() override;
+    void hourGlassHandler() override;
+    void dispose() override;
+
+    // Every "keypat_change" of the answer buttons, and the answer a skip or hint presses.
+    void onKeypadKeyHandler(const std::string& text);
+
+    bool isTapMode() const { return _isTapMode; }
+    int targetKind() const { return _targetKind; }
+    int leftToTap() const { return _leftToTap; }
+    bool questionRuns() const { return _questionRuns; }
+    const std::shared_ptr<CountingVO>& nowVO() const { return _nowVO; }
+    const std::vector<std::shared_ptr<GameBaseVO>>& askedVOs() const { return _askedVOs; }
+    CountBoard* board() const { return _board; }
+    engine::Sprite* preQuestion() const { return _preQuestion; }
+    Keypad* keypad() const { return _keypad; }
+
+private:
+    void addAnswerButtons();
+    void addCountLeftLabel();
+    void showPreQuestion();
+    void buildPreQuestion();
+    void hideAnswerInputs();
+    void fadePreQuestion();
+    void removePreQuestion();
+    void shuffleAnswerLabels();
+    void ask();
+    void buildBoard();
+    void removeBoard();
+    void onTargetTapped(int index);
+    void onDecoyTouched();
+    void targetDone(int index);
+    void showCountLeft();
+    void acceptCount();
+    void refuseCount();
+    void endCorrect();
+    void holdThenCorrect();
+    void removeTouchBlocker();
+    void showFeedback(bool isCorrect);
+    void stopQuestion();
+
+    engine::Quad* _bg = nullptr;
+    Keypad* _keypad = nullptr;
+    engine::Label* _countLeft = nullptr;
+    CountBoard* _board = nullptr;
+    engine::Sprite* _preQuestion = nullptr;
+    engine::DisplayObject* _touchBlocker = nullptr;
+    std::shared_ptr<CountingVO> _nowVO;
+    std::vector<std::shared_ptr<GameBaseVO>> _askedVOs;
+    std::vector<std::string> _answerLabels;
+    bool _isTapMode = true;
+    int _targetKind = 0;
+    int _leftToTap = 0;
+    bool _questionRuns = false;
+    // Counts the questions asked, so a flash that ends after a restart leaves the new one be.
+    int _askSerial = 0;
+    engine::Handle _keypadListener, _fade;
+    std::shared_ptr<engine::Tween> _fadeTween;
+    std::shared_ptr<TimeoutTimer> _launch, _panelHold, _hold;
+};
