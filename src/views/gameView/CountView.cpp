@@ -80,7 +80,8 @@ void CountView::addAnswerButtons() {
     auto keypad = std::make_unique<Keypad>(kAnswerButtons, 1, kAnswerButtons);
     keypad->hideLabel();
     keypad->setVisible(false);
-    _keypad = addChild(std::move(keypad));
+    // Under the timer bar, whose frame the keys' lower edge reaches.
+    _keypad = addChildAt(std::move(keypad), getChildIndex(timerBar()));
     // The pad keeps the room of its hidden entry line above the keys.
     const engine::Stage& stage = *this->stage();
     float keysTop = _keypad->key(0) ? _keypad->key(0)->y() : 0;
