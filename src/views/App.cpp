@@ -8,6 +8,7 @@
 #include "engine/display/Stage.h"
 #include "engine/runtime/Analytics.h"
 #include "engine/runtime/Device.h"
+#include "engine/runtime/Ref.h"
 #include "engine/runtime/Services.h"
 #include "engine/text/BitmapFontLoader.h"
 #include "engine/text/FontGenerator.h"
@@ -204,7 +205,10 @@ void App::homeHandler(const SubjectVO& subject) {
     SoundManager::getInstance().stopSoundloop();
     const GameLauncher::GameEntry* entry = GameLauncher::entryForSubject(subject.id);
     if (entry == nullptr) return;
-    if (!GameLauncher::getInstance().launchView(entry->viewId, this, subject, {})) {
+    GameLauncher::Hooks hooks{[home = engine::Ref<HomeScreen>(_homeScreen)] {
+        if (home) home->updateCoin();
+    }};
+    if (!GameLauncher::getInstance().launchView(entry->viewId, this, subject, std::move(hooks))) {
         if (engine::Analytics* analytics = engine::services().analytics) {
             analytics->info(std::string("no game screen for ") + entry->viewId + " yet");
         }

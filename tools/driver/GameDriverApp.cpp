@@ -14,6 +14,8 @@
 #include "views/App.h"
 #include "views/gameView/GameLauncher.h"
 #include "views/gameView/GameViewBase.h"
+#include "views/gameView/QuestionTimerBar.h"
+#include "views/gameView/bonusView/BaseBonusGame.h"
 #include "views/menu/MenuView.h"
 
 namespace {
@@ -73,10 +75,13 @@ const char* menuScreen(App* app) {
 
 // What the player looks at, asked of the owners of the screens: a bonus stage, the end screen,
 // the game, its intro, the daily challenge pop-up, the menu and its screens, else the home
-// screen; and the subject of the game under way.
+// screen; the subject of the game under way, its lives and whether a question is being timed,
+// and the puzzle of a bonus stage.
 nlohmann::json screenState(App* app) {
     GameLauncher& launcher = GameLauncher::getInstance();
     GameViewBase* game = launcher.gameView();
+    const BaseBonusGame* stage =
+        launcher.bonusStage() != nullptr ? launcher.bonusStage()->currentStage() : nullptr;
     const char* screen = "home";
     if (launcher.bonusStage() != nullptr) {
         screen = "bonus";
@@ -95,6 +100,11 @@ nlohmann::json screenState(App* app) {
     if (std::string(screen) != "home" && std::string(screen) != "dailyChallenge") {
         const GameLauncher::GameEntry* entry = GameLauncher::entryForView(launcher.viewId());
         if (entry != nullptr) state["subject"] = entry->subjectId;
+    }
+    if (stage != nullptr) state["puzzle"] = stage->puzzleName();
+    if (game != nullptr) {
+        state["lives"] = game->lifeCount();
+        state["questionTimed"] = game->timerBar() != nullptr && game->timerBar()->isRunning();
     }
     return state;
 }
