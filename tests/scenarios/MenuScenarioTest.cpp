@@ -1,8 +1,10 @@
 // The menu played through the built driver from the home screen, as a child plays it: buying a
-// power-up and a hat and wearing it, dressing Pindo from the cogs, picking a level and switching
-// the music, each kept on the store across a restart.
+// power-up and a hat and wearing it, dressing Pindo from the cogs, picking a level, the shop's
+// counts after a game that used hints, a bought battery spent on the save-me offer, and switching
+// the music.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -196,6 +198,70 @@ TEST_F(MenuScenarioTest, PickingAnUnlockedLevelIsWhereTheNextGameStartsALockedOn
     const json& addition = run.answers[9]["stored"]["gameData"]["Addition"];
     EXPECT_EQ(addition["playingLevel"], "1");
     EXPECT_EQ(addition["userLevel"], "3");
+}
+
+// From the home screen: a swipe to the tiles, the Addition tile, the intro's play button and the
+// countdown, up to the first question.
+const char* const kStartAddition =
+    "drag 300 300 40 300 300\n"
+    "wait 1000\n"
+    "tap button_0\n"
+    "wait 1500\n"
+    "tap playButton\n"
+    "wait 5000\n";
+
+TEST_F(MenuScenarioTest, TwoHintsUsedInAGameShowTwoFewerWhenTheShopOpensAgain) {
+    ProcessRun run = play(std::string("wait 500\n"
+                                      "tap menuButton\n"   // 1
+                                      "tap menuShop\n"     // 2
+                                      "tree\n"             // 3
+                                      "tap shopBack\n"     // 4
+                                      "tap menuBack\n") +  // 5
+                          kStartAddition +                 // 6 to 11
+                          "tap hint\n"                     // 12
+                          "wait 4000\n"                    // 13: the next question
+                          "tap hint\n"                     // 14
+                          "wait 4000\n"                    // 15
+                          "tap backButton\n"               // 16
+                          "tap yes\n"                      // 17: the game ends
+                          "wait 2000\n"                    // 18
+                          "tap menuButton\n"               // 19
+                          "tap menuShop\n"                 // 20
+                          "tree\n"                         // 21
+                          "quit\n");
+    ASSERT_EQ(run.answers.size(), 23u) << run.errors;
+    EXPECT_EQ(run.answers[12]["hit"], "hint");
+    EXPECT_EQ(run.answers[14]["hit"], "hint");
+    EXPECT_EQ(textOf(run.answers[3]["tree"], "count_hints"), "3");
+    const json& after = run.answers[21]["tree"];
+    EXPECT_EQ(textOf(after, "count_hints"), "1");
+    EXPECT_EQ(textOf(after, "count_skips"), "3");
+}
+
+TEST_F(MenuScenarioTest, ABatteryBoughtInTheShopIsTheOneTheSaveMeOfferSpends) {
+    play("quit\n");
+    editStoredDocument([](json& document) { document["gameData"]["bonus"]["batteries"] = 0; });
+    // Three unanswered questions of ten seconds each, with their feedback, end the game.
+    ProcessRun run = play(std::string("wait 500\n"
+                                      "tap menuButton\n"   // 1
+                                      "tap menuShop\n"     // 2
+                                      "tap buy_battery\n"  // 3
+                                      "tap yes.png\n"      // 4
+                                      "tap shopBack\n"     // 5
+                                      "tap menuBack\n") +  // 6
+                          kStartAddition +                 // 7 to 12
+                          "wait 38000\n"                   // 13
+                          "state\n"                        // 14
+                          "tap yes\n"                      // 15
+                          "wait 1000\n"                    // 16
+                          "state\n"                        // 17
+                          "quit\n");
+    ASSERT_EQ(run.answers.size(), 19u) << run.errors;
+    EXPECT_EQ(run.answers[14]["screen"], "end");
+    EXPECT_EQ(run.answers[14]["stored"]["gameData"]["bonus"]["batteries"], 1);
+    EXPECT_EQ(run.answers[15]["hit"], "yes") << "the save-me offer showed";
+    EXPECT_EQ(run.answers[17]["screen"], "game") << "one life back";
+    EXPECT_EQ(run.answers[17]["stored"]["gameData"]["bonus"]["batteries"], 0);
 }
 
 TEST_F(MenuScenarioTest, MusicSwitchedOffStaysOffAfterARestartAndOnStartsTheMenuLoop) {
