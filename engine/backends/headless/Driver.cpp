@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/app/NativeStage.h"
 #include "engine/backends/headless/HeadlessHost.h"
 
 namespace engine {
@@ -62,6 +63,17 @@ float coordinate(const std::string& text) {
     return static_cast<float>(number(text, "a coordinate", -kMaxCoordinate, kMaxCoordinate));
 }
 
+constexpr const char* kKeyUsage = "key back|backspace|.|0-9";
+
+// The native stage's code of a key named as the driver's `key` takes it.
+int keyCode(const std::string& name) {
+    if (name == "back") return kKeyBack;
+    if (name == "backspace") return kKeyBackspace;
+    if (name.size() == 1 && (name[0] == '.' || (name[0] >= '0' && name[0] <= '9'))) return name[0];
+    throw std::invalid_argument("no key \"" + name +
+                                "\"; the keys are back, backspace, . and 0 to 9");
+}
+
 std::string joined(const std::vector<std::string>& args) {
     std::string text;
     for (const auto& arg : args) text += (text.empty() ? "" : " ") + arg;
@@ -91,9 +103,8 @@ void Driver::addBuiltins() {
     addCommand("tap", [this](const auto& args) { return tap(args); });
     addCommand("drag", [this](const auto& args) { return drag(args); });
     addCommand("key", [this](const auto& args) {
-        expectCount(args, 1, "key back");
-        if (args[0] != "back") throw std::invalid_argument("the only key is back");
-        return nlohmann::json{{"defaultPrevented", !host_.keyBack()}};
+        expectCount(args, 1, kKeyUsage);
+        return nlohmann::json{{"defaultPrevented", !host_.key(keyCode(args[0]))}};
     });
     addCommand("focus", [this](const auto& args) {
         expectCount(args, 1, "focus lost|gained");

@@ -171,7 +171,9 @@ void HeadlessHost::drag(Point from, Point to, double ms) {
     touch(TouchPhase::Ended, to);
 }
 
-bool HeadlessHost::keyBack() { return app_->nativeStage().keyDown(kKeyBack); }
+bool HeadlessHost::key(int keyCode) { return app_->nativeStage().keyDown(keyCode); }
+
+bool HeadlessHost::keyBack() { return key(kKeyBack); }
 
 void HeadlessHost::loseFocus() {
     stage().cancelAllTouches();

@@ -61,7 +61,9 @@ public:
     bool tap(const std::string& name, std::string* hit = nullptr);
     // A touch that moves from `from` to `to` (stage units) in `ms`, one move a frame.
     void drag(Point from, Point to, double ms);
-    // The device's back key; true when the app left its default handling alone.
+    // A key of the native stage's codes; true when the app left its default handling alone.
+    bool key(int keyCode);
+    // The device's back key, as key(kKeyBack).
     bool keyBack();
     // Going to the background cancels every touch.
     void loseFocus();

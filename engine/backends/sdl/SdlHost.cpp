@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/backends/sdl/SdlKeys.h"
 #include "engine/backends/sdl/SdlPlatform.h"
 #include "engine/backends/sdl/SdlRenderer.h"
 #include "engine/runtime/Services.h"
@@ -29,10 +30,10 @@ SDL_Point desktopWindowSize() {
 }
 
 void setInputHints() {
-    // Finger events only: phones send no mouse copies of touches, and on desktop the mouse
-    // becomes one finger.
+    // No copies of one kind of pointer event as the other: phones send fingers, and on desktop
+    // the host makes the mouse one finger itself (SDL's copies would lose the bars' clicks).
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, runsOnPhone() ? "0" : "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     // The back key reaches the app as a key instead of closing it.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
 }
@@ -45,8 +46,14 @@ SdlHost::SdlHost(const char* title) {
     }
     openWindow(title);
     renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(sdlRenderer_, &width, &height);
+    int width = kPhoneWidth, height = kPhoneHeight;
+    if (runsOnPhone()) {
+        SDL_GetRendererOutputSize(sdlRenderer_, &width, &height);
+    } else {
+        // The game stays the phone it is laid out for, whatever the window's shape: SDL scales
+        // it to fit and centres it between bars of the clear colour, and maps the mouse back.
+        SDL_RenderSetLogicalSize(sdlRenderer_, width, height);
+    }
     app_ = std::make_unique<Application>(clock_, width, height);
     services().textures = renderer_.get();
     SDL_DisplayMode mode;
@@ -173,6 +180,11 @@ void SdlHost::handleEvent(const SDL_Event& event) {
         case SDL_KEYDOWN:
             handleKey(event.key);
             break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+            handleMouse(event);
+            break;
         default:
             break;
     }
@@ -181,7 +193,7 @@ void SdlHost::handleEvent(const SDL_Event& event) {
 void SdlHost::handleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            resizeToOutput();
+            if (runsOnPhone()) resizeToOutput();
             app_->redrawNeeded();
             break;
         case SDL_WINDOWEVENT_SHOWN:
@@ -208,24 +220,65 @@ void SdlHost::handleFinger(const SDL_TouchFingerEvent& event) {
                        : event.type == SDL_FINGERUP ? TouchPhase::Ended
                                                     : TouchPhase::Moved;
     int id = fingerId(event.touchId, event.fingerId, phase == TouchPhase::Ended);
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(sdlRenderer_, &width, &height);
-    app_->stage().handleTouch(id, phase, Point{event.x * width, event.y * height});
+    // SDL gives the finger as a fraction of the native stage's picture.
+    const NativeStage& native = app_->nativeStage();
+    app_->stage().handleTouch(id, phase,
+                              Point{event.x * native.width(), event.y * native.height()});
+}
+
+void SdlHost::handleMouse(const SDL_Event& event) {
+    // The left button is one finger; SDL gives its position in native pixels, outside them over
+    // the bars.
+    Point at = event.type == SDL_MOUSEMOTION
+                   ? Point{static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}
+                   : Point{static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
+    const NativeStage& native = app_->nativeStage();
+    bool onPicture = at.x >= 0 && at.y >= 0 && at.x < native.width() && at.y < native.height();
+    bool leftButton = event.type == SDL_MOUSEMOTION ? (event.motion.state & SDL_BUTTON_LMASK) != 0
+                                                    : event.button.button == SDL_BUTTON_LEFT;
+    if (!leftButton) return;
+    TouchPhase phase;
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+        // A press on a bar touches nothing.
+        if (!onPicture || mouseDown_) return;
+        mouseDown_ = true;
+        phase = TouchPhase::Began;
+    } else if (!mouseDown_) {
+        return;
+    } else if (event.type == SDL_MOUSEBUTTONUP) {
+        mouseDown_ = false;
+        phase = TouchPhase::Ended;
+    } else {
+        phase = TouchPhase::Moved;
+    }
+    int id = fingerId(SDL_MOUSE_TOUCHID, 0, phase == TouchPhase::Ended);
+    app_->stage().handleTouch(id, phase, at);
 }
 
 void SdlHost::handleKey(const SDL_KeyboardEvent& event) {
     if (event.repeat) return;
-    SDL_Keycode key = event.keysym.sym;
-    bool back = key == SDLK_AC_BACK || key == SDLK_ESCAPE;
-    bool unhandled = app_->nativeStage().keyDown(back ? kKeyBack : key);
+    if (event.keysym.sym == SDLK_F11 && !runsOnPhone()) {
+        toggleFullScreen();
+        return;
+    }
+    int key = nativeKeyCode(event.keysym.sym);
+    bool back = key == kKeyBack;
+    bool unhandled = app_->nativeStage().keyDown(key);
     // A phone's back key leaves the app unless the app keeps it for itself.
     if (back && unhandled && runsOnPhone()) quit_ = true;
+}
+
+void SdlHost::toggleFullScreen() {
+    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    app_->redrawNeeded();
 }
 
 void SdlHost::goToBackground() {
     // SDL has no cancel event: every finger still down ends as cancelled.
     app_->stage().cancelAllTouches();
     fingers_.clear();
+    mouseDown_ = false;
     app_->nativeStage().setFocus(false);
 }
 

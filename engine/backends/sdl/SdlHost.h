@@ -1,6 +1,8 @@
 // The app on a real device: an SDL window (full screen on phones, a resizable window of phone
 // shape on desktop) with a GPU renderer, the system clock, and the main loop that feeds the
-// Application input, time and frames.
+// Application input, time and frames. On desktop the native stage stays 720 by 1280 whatever the
+// window: the picture keeps its shape between bars, F11 toggles full screen and the mouse's left
+// button is one finger.
 #pragma once
 
 #include <SDL.h>
@@ -47,7 +49,9 @@ private:
     void handleEvent(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);
     void handleFinger(const SDL_TouchFingerEvent& event);
+    void handleMouse(const SDL_Event& event);
     void handleKey(const SDL_KeyboardEvent& event);
+    void toggleFullScreen();
     void goToBackground();
     void resizeToOutput();
     void drawFrame();
@@ -61,6 +65,7 @@ private:
     std::unique_ptr<Application> app_;
     std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;
     int nextFinger_ = 0;
+    bool mouseDown_ = false;
     int refreshRate_ = 60;
     bool quit_ = false;
 };

@@ -117,6 +117,23 @@ TEST_F(DriverFixture, FocusAndBackKeyReachTheNativeStage) {
     EXPECT_EQ(seen, (std::vector<std::string>{"back", "off", "on"}));
 }
 
+TEST_F(DriverFixture, KeysReachTheStageByNameAndUnknownKeysFail) {
+    std::vector<int> codes;
+    handles.push_back(host.stage().addEventListener(kEventKeyDown, [&](Event& e) {
+        codes.push_back(static_cast<KeyboardEvent&>(e).keyCode());
+    }));
+    for (const char* name : {"7", "0", "9", ".", "backspace", "back"}) {
+        EXPECT_EQ(driver.execute(std::string("key ") + name)["ok"], true) << name;
+    }
+    EXPECT_EQ(codes, (std::vector<int>{'7', '0', '9', '.', kKeyBackspace, kKeyBack}));
+    for (const char* bad : {"key 10", "key a", "key", "key Backspace", "key 7 8"}) {
+        nlohmann::json answer = driver.execute(bad);
+        EXPECT_EQ(answer["ok"], false) << bad;
+        EXPECT_TRUE(answer.contains("error")) << bad;
+    }
+    EXPECT_EQ(codes.size(), 6u);
+}
+
 TEST_F(DriverFixture, DragMovesAlongTheLineOverTime) {
     auto* quad = host.stage().addChild(std::make_unique<Quad>(100, 200));
     std::vector<Point> moves;
