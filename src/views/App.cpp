@@ -105,6 +105,8 @@ void App::initialise() {
     UserModel::getInstance();
     SoundManager::getInstance();
     engine::Stage& onStage = *stage();
+    // The stage's colour fills the bars beside the picture in a window of another shape.
+    onStage.setColor(BACKGROUND_COLOR);
     addChild(std::make_unique<engine::Quad>(onStage.stageWidth(), onStage.stageHeight(),
                                             BACKGROUND_COLOR));
     addHomeScreen();
