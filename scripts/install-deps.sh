@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     python3 librsvg2-bin fonts-open-sans fonts-roboto espeak-ng sox libsox-fmt-all vorbis-tools
     xvfb xauth xdotool
+    dpkg-dev file lintian desktop-file-utils appstream util-linux
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -164,13 +164,22 @@ class Desktop:
         return values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]
 
 
-def start(program, desktop, home, extra_env=None):
-    """Starts program on the desktop with HOME (and the data folder) at home."""
+def start(command, desktop, home, extra_env=None):
+    """Starts command (a program, or a list of it and its arguments) on the desktop with HOME
+    (and the data folder) at home."""
     env = dict(desktop.env, HOME=home, XDG_DATA_HOME=os.path.join(home, "data"))
     env.pop("PINDO_MATHS_ASSET_DIR", None)
     env.update(extra_env or {})
-    return subprocess.Popen([program], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+    command = [command] if isinstance(command, str) else command
+    return subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                             text=True)
+
+
+def hiding(folder, command):
+    """command run where folder looks empty (an empty file system mounted over it, seen by that
+    process alone), so that nothing there can be found by it."""
+    return ["unshare", "--mount", "--map-root-user", "sh", "-c",
+            'mount -t tmpfs hidden "$0" && exec "$@"', folder, *command]
 
 
 def layout(driver, commands, names):
@@ -218,10 +227,10 @@ class Picture:
 class Game:
     """The game started on a desktop with a home folder of its own."""
 
-    def __init__(self, program, desktop, home, extra_env=None):
+    def __init__(self, command, desktop, home, extra_env=None):
         self.desktop = desktop
         env = {"SDL_AUDIODRIVER": "dummy", **(extra_env or {})}
-        self.process = start(program, desktop, home, env)
+        self.process = start(command, desktop, home, env)
         self.window = desktop.window("Pindo maths")
 
     def picture(self):
