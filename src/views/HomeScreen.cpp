@@ -107,7 +107,6 @@ void HomeScreen::addLogo() {
     auto logo = pictureOfWidth(texture(LOGO_TEXTURE), kLogoWidth * W);
     logo->setName("logo");
     logo->setPosition(kMargin * W, kMargin * W);
-    logo->setTouchable(false);
     _logo = addChild(std::move(logo));
 }
 

@@ -63,9 +63,9 @@ TEST(HomeScenarioTest, AFirstRunShowsTheMascotThenTheTilesThenTodaysChallenge) {
         "wait 500\nshot " + shot +
             "\ntree\nwait 2500\ntree\ndrag 300 300 60 300\nwait 1000\ntree\n"
             "tap button_8\nwait 100\nstate\ntree\nwait 2000\nstate\ntree\ntap dcBack\nstate\n"
-            "quit\n");
+            "tap logo\nquit\n");
     ASSERT_EQ(run.status, 0) << run.errors;
-    ASSERT_EQ(run.answers.size(), 18u) << run.output;
+    ASSERT_EQ(run.answers.size(), 19u) << run.output;
     for (const nlohmann::json& answer : run.answers) EXPECT_TRUE(answer["ok"]) << answer.dump();
 
     // The first screen drawn is the home screen on its blue background.
@@ -109,6 +109,7 @@ TEST(HomeScenarioTest, AFirstRunShowsTheMascotThenTheTilesThenTodaysChallenge) {
 
     EXPECT_EQ(run.answers[15]["hit"], "dcBack");
     EXPECT_EQ(run.answers[16]["screen"], "home");
+    EXPECT_EQ(run.answers[17]["hit"], "logo");
 }
 
 }  // namespace
