@@ -31,6 +31,7 @@ constexpr float kMargin = 0.04f, kMarkInset = 0.012f;
 constexpr double kIconFactor = 0.14, kMarkFactor = 0.08, kConfirmFactor = 0.15;
 constexpr float kPictureShare = 0.8f;  // of the cell
 constexpr float kCoinsSize = 16;
+constexpr float kMinTouch = 48;  // stage units
 constexpr std::uint32_t kCellColor = 0x9575D0;
 
 float stageWidth(const engine::DisplayObject& view) { return view.stage()->stageWidth(); }
@@ -187,11 +188,16 @@ void PindoDressingEditor::addCell(const std::string& name, int price, bool owned
     if (const engine::Texture* texture = AssetLoader::getInstance().assets().getTexture(name)) {
         const float scale = std::min(size * kPictureShare / texture->width(),
                                      size * kPictureShare / texture->height());
-        button->setUpSkin(std::make_unique<engine::Image>(texture));
-        button->setWidth(texture->width() * scale);
-        button->setHeight(texture->height() * scale);
-        button->setPosition((size - texture->width() * scale) / 2,
-                            (size - texture->height() * scale) / 2);
+        auto image = std::make_unique<engine::Image>(texture);
+        image->setScale(scale);
+        // A flat hat is too thin for a child's finger: the picture sits in a fingertip's area.
+        const float width = std::max(texture->width() * scale, kMinTouch);
+        const float height = std::max(texture->height() * scale, kMinTouch);
+        button->setIcon(std::move(image));
+        button->setContentAlign(engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
+        button->setWidth(width);
+        button->setHeight(height);
+        button->setPosition((size - width) / 2, (size - height) / 2);
     }
     engine::Button* picture = cell->addChild(std::move(button));
 

@@ -6,6 +6,7 @@
 #include "com/customise/PindoCharacter.h"
 #include "com/customise/PindoDressingEditor.h"
 #include "com/customise/controls/DressingPartImage.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/PopUpManager.h"
 #include "engine/ui/ScrollContainer.h"
 #include "models/UserDataModel.h"
@@ -217,6 +218,33 @@ TEST_F(PindoDressingEditorTest, OpeningAgainShowsTheHatsTheStoredCostumeAndTheBa
     EXPECT_EQ(worn("specs"), "costume0030");
     EXPECT_EQ(scene.textOf("coinsLabel"), "400");
     EXPECT_EQ(storedEntry("specs")["value"], "costume0030");
+}
+
+TEST_F(PindoDressingEditorTest, EveryCostumeTakesAFingertipWithoutReachingItsNeighbour) {
+    openEditor();
+    for (const auto& category : PindoDressingEditor::CATEGORIES) {
+        SCOPED_TRACE(category.name);
+        ASSERT_TRUE(scene.tap(std::string("category_") + category.name));
+        auto* list = dynamic_cast<engine::ScrollContainer*>(inEditor("editorCostumes"));
+        ASSERT_NE(list, nullptr);
+        const int cells = list->content()->numChildren();
+        ASSERT_GT(cells, 1);
+        const float pitch =
+            list->content()->getChildAt(1)->x() - list->content()->getChildAt(0)->x();
+        for (int i = 0; i < cells; ++i) {
+            auto* cell = dynamic_cast<engine::Sprite*>(list->content()->getChildAt(i));
+            engine::Button* picture = nullptr;
+            for (int j = 0; j < cell->numChildren() && !picture; ++j) {
+                picture = dynamic_cast<engine::Button*>(cell->getChildAt(j));
+            }
+            ASSERT_NE(picture, nullptr);
+            const engine::Rect area = picture->getBounds(cell);
+            EXPECT_GE(area.height, 48 - 0.01f) << picture->name();
+            EXPECT_GE(area.width, 48 - 0.01f) << picture->name();
+            EXPECT_GE(area.x, 0) << picture->name();
+            EXPECT_LE(area.right(), pitch) << picture->name();
+        }
+    }
 }
 
 }  // namespace
