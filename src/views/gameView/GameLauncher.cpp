@@ -12,6 +12,7 @@
 #include "views/gameView/CountView.h"
 #include "views/gameView/DivisionView.h"
 #include "views/gameView/MultiplicationView.h"
+#include "views/gameView/NumberSearchView.h"
 #include "views/gameView/PercentageView.h"
 #include "views/gameView/SubtractionView.h"
 
@@ -33,7 +34,8 @@ const std::vector<GameLauncher::GameEntry>& GameLauncher::games() {
         {AppViewEvents::DIVISION_VIEW, SubjectVO::SUB_DIVIDE, 0x7098D7, make<DivisionView>},
         {AppViewEvents::PERCENTAGE_VIEW, SubjectVO::SUB_PERCENT, 0xFF772E, make<PercentageView>},
         {AppViewEvents::COUNTING_VIEW, SubjectVO::SUB_123, 0x3DC48D, make<CountView>},
-        {AppViewEvents::NUMBER_SEARCH_VIEW, SubjectVO::SUB_ODDEVEN, 0xF15906, nullptr},
+        {AppViewEvents::NUMBER_SEARCH_VIEW, SubjectVO::SUB_ODDEVEN, 0xF15906,
+         make<NumberSearchView>},
         {AppViewEvents::MXIED_BAG_VIEW, SubjectVO::SUB_MISC, 0x90D8D3, nullptr},
     };
     return table;

@@ -50,7 +50,6 @@ constexpr float kPowerUpIcon = 0.045f;    // of the stage height
 constexpr float kLevelSize = 16;
 constexpr float kCounterSize = 9;
 constexpr float kPowerUpSize = 10;
-constexpr float kQuestionSize = 30;
 constexpr float kFasterSize = 30;
 constexpr double kSlideSeconds = 0.5;
 constexpr double kCorrectSlideDelay = 0.5;
@@ -200,10 +199,10 @@ void GameViewBase::refreshPowerUpLabels() {
     _battery->setCount(userData().getBonus(UserDataModel::BONUS_BATTERIES));
 }
 
-void GameViewBase::addQuestionLabel() {
+void GameViewBase::addQuestionLabel(float baseSize) {
     float f = static_cast<float>(assetLoader().fontScaleFactor());
-    auto label = ViewHelper::getPreFormattedLabel(App::myriadProBold, kQuestionSize * f, {},
-                                                  0xFFFFFF, "center", stage()->stageWidth());
+    auto label = ViewHelper::getPreFormattedLabel(App::myriadProBold, baseSize * f, {}, 0xFFFFFF,
+                                                  "center", stage()->stageWidth());
     label->setName("questionLabel");
     label->setVisible(false);
     label->setTouchable(false);

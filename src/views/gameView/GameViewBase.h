@@ -44,6 +44,7 @@ public:
     static constexpr const char* QUIT_MESSAGE = "Are you sure you want to end the game?";
     static constexpr std::uint32_t FLASH_COLOR = 0x666666;
     static constexpr double BASE_QUESTION_SECONDS = 10;
+    static constexpr float QUESTION_SIZE = 30;
     static constexpr int LEVEL_UNLOCK_COINS = 200;
 
     // The question time, in whole seconds, after `count` speed-up marks (0 to 4).
@@ -96,7 +97,8 @@ protected:
     engine::Quad* addBackground();
     void addButtons();
     void addProgressBar();
-    void addQuestionLabel();
+    // The question label, hidden until it gets a text, in bold type of `baseSize` points.
+    void addQuestionLabel(float baseSize = QUESTION_SIZE);
     void addTextToQuestionLabel(const std::string& text);
     void addFeedback();
 

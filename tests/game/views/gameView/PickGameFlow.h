@@ -1,5 +1,5 @@
-// The started game with the moves of a child who plays Counting: open the game from its tile,
-// wait for a question, tap the targets or press the right count.
+// The started game with the moves of a child who plays Counting or Number Search: open the game
+// from its tile, wait for a question, tap the targets or press the right count, select numbers.
 #pragma once
 
 #include <filesystem>
@@ -13,12 +13,14 @@
 #include "engine/display/Quad.h"
 #include "engine/ui/Button.h"
 #include "views/gameView/CountView.h"
+#include "views/gameView/NumberSearchView.h"
 
 struct PickGameFlow : GameFlow {
     using GameFlow::GameFlow;
 
     GameViewBase* current() const { return GameLauncher::getInstance().gameView(); }
     CountView* count() const { return dynamic_cast<CountView*>(current()); }
+    NumberSearchView* search() const { return dynamic_cast<NumberSearchView*>(current()); }
 
     // From the home tile through the intro's countdown to the first timed question.
     void open(const std::string& subjectId) {
@@ -71,13 +73,20 @@ struct PickGameFlow : GameFlow {
         return false;
     }
 
-    // The text of the game screen's label of that name, shown or not.
-    std::string labelText(const std::string& name) const {
-        auto* label = dynamic_cast<engine::TextField*>(current()->getChildByName(name));
+    // Number Search: the buttons of `numbers` pressed in turn.
+    void select(const std::vector<std::string>& numbers) {
+        for (const std::string& number : numbers) tap("number_" + number);
+    }
+
+    // The text of the label of that name on `screen` (the current game by default), shown or not.
+    std::string labelText(const std::string& name) const { return labelTextOf(*current(), name); }
+    static std::string labelTextOf(const engine::Sprite& screen, const std::string& name) {
+        auto* label = dynamic_cast<engine::TextField*>(screen.getChildByName(name));
         return label ? label->text() : std::string();
     }
-    std::uint32_t backgroundColor() {
-        auto* bg = dynamic_cast<engine::Quad*>(current()->getChildByName("gameBackground"));
+    std::uint32_t backgroundColor() const { return backgroundColorOf(*current()); }
+    static std::uint32_t backgroundColorOf(const engine::Sprite& screen) {
+        auto* bg = dynamic_cast<engine::Quad*>(screen.getChildByName("gameBackground"));
         return bg ? bg->color() : 0;
     }
     void shot(const std::string& file) {

@@ -1,0 +1,70 @@
+// The Number Search game: an instruction such as "find 3 odd numbers" over a board of twelve
+// number buttons. The child selects numbers until enough right ones are selected; a full set of
+// selections with wrong ones in it rejects the wrong ones. Only the timer ends a question unsolved.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/runtime/Handle.h"
+#include "models/vo/NumberSearchVO.h"
+#include "views/gameView/GameViewBase.h"
+#include "views/gameView/NumberSearchBoard.h"
+
+class NumberSearchView : public GameViewBase {
+public:
+    static constexpr std::uint32_t VIEW_COLOR = 0xF15906;
+    static constexpr float INSTRUCTION_SIZE = 10;
+    static constexpr float NUMBER_SIZE = 20;
+    static constexpr int REJECT_MS = 200;
+    static constexpr int AUTO_ANSWER_HOLD_MS = 1000;
+
+    // Stand-alone without a question; embedded by Mixed Bag with the question it asks.
+    explicit NumberSearchView(std::shared_ptr<GameBaseVO> mixedBagVO = nullptr);
+
+    void addedToStage() override;
+    void init() override;
+    void feedbackRemoving() override;
+    void feedbackRemoved() override;
+    void progressBarCompleted() override;
+    void autoAnswerHandler() override;
+    void hintHandler() override;
+    void hourGlassHandler() override;
+    void dispose() override;
+
+    // A press of the button showing `number`: by the player, or by a skip or a hint.
+    void pressNumber(const std::string& number);
+
+    bool questionRuns() const { return _questionRuns; }
+    const std::shared_ptr<NumberSearchVO>& nowVO() const { return _nowVO; }
+    const std::vector<std::shared_ptr<GameBaseVO>>& askedVOs() const { return _askedVOs; }
+    const std::vector<std::string>& rightSelections() const { return _rightSelections; }
+    const std::vector<std::string>& wrongSelections() const { return _wrongSelections; }
+    NumberSearchBoard* board() const { return _board; }
+
+private:
+    void ask();
+    void buildBoard();
+    void removeBoard();
+    bool isAnswer(const std::string& number) const;
+    // The answer set's numbers, in board order.
+    std::vector<std::string> answerNumbers() const;
+    void solve();
+    void rejectLater(std::vector<std::string> numbers);
+    void clearSelections();
+    void holdThenCorrect();
+    void removeTouchBlocker();
+    void showFeedback(bool isCorrect);
+
+    engine::Quad* _bg = nullptr;
+    NumberSearchBoard* _board = nullptr;
+    engine::DisplayObject* _touchBlocker = nullptr;
+    std::shared_ptr<NumberSearchVO> _nowVO;
+    std::vector<std::shared_ptr<GameBaseVO>> _askedVOs;
+    std::vector<std::string> _rightSelections, _wrongSelections;
+    bool _questionRuns = false;
+    std::vector<engine::Handle> _rejections;
+    std::shared_ptr<TimeoutTimer> _launch, _hold;
+};

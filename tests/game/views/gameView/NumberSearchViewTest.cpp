@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "PickGameFlow.h"
+#include "events/AppViewEvents.h"
+#include "utils/AssetLoader.h"
+#include "views/gameView/FeedbackPanel.h"
+
+namespace {
+
+using Look = NumberSearchBoard::Look;
+
+// A board as the generator makes it: the record shuffles it, the answers follow board order.
+std::shared_ptr<NumberSearchVO> boardOf(std::vector<int> numbers, const std::string& instruction,
+                                        int maxAns, const std::function<bool(int)>& meets) {
+    auto vo = std::make_shared<NumberSearchVO>(std::move(numbers), instruction, "1");
+    std::string ans;
+    for (int number : vo->valueArr()) {
+        if (meets(number)) ans += (ans.empty() ? "" : ",") + std::to_string(number);
+    }
+    vo->setAns(ans);
+    vo->setMaxAns(maxAns);
+    return vo;
+}
+
+std::vector<std::string> split(const std::string& list) {
+    std::vector<std::string> parts;
+    std::string part;
+    for (char c : list + ",") {
+        if (c != ',') {
+            part += c;
+        } else if (!part.empty()) {
+            parts.push_back(std::exchange(part, {}));
+        }
+    }
+    return parts;
+}
+
+// The board's numbers that are not answers.
+std::vector<std::string> wrongOnes(const NumberSearchVO& vo) {
+    std::vector<std::string> answers = split(vo.ans()), wrong;
+    for (int number : vo.valueArr()) {
+        std::string text = std::to_string(number);
+        if (std::find(answers.begin(), answers.end(), text) == answers.end()) wrong.push_back(text);
+    }
+    return wrong;
+}
+
+// A number search screen embedded with `vo`, with the outcomes it reports.
+struct EmbeddedSearch {
+    EmbeddedSearch(PickGameFlow& flow, std::shared_ptr<NumberSearchVO> vo)
+        : view(flow.game->root().addChild(std::make_unique<NumberSearchView>(vo))) {
+        listener = view->addEventListener(AppViewEvents::GAME_VIEW_END, [this](engine::Event& e) {
+            if (const auto* result = e.dataAs<AppViewEvents::Result>()) ends.push_back(*result);
+        });
+        flow.advance(250);
+    }
+    ~EmbeddedSearch() { view->dispose(); }
+    bool solved() const {
+        return ends.size() == 1 && ends[0].event == GameViewBase::DISPLAY_FEEDBACK &&
+               ends[0].isAnsCorrect;
+    }
+
+    NumberSearchView* view;
+    std::vector<AppViewEvents::Result> ends;
+    engine::Handle listener;
+};
+
+TEST(NumberSearchView, TheRightNumbersSolveAndAFullSetWithAWrongOneRejectsIt) {
+    struct Case {
+        const char* name;
+        std::shared_ptr<NumberSearchVO> vo;
+        const char* wrong;
+    };
+    PickGameFlow flow;
+    const Case cases[] = {
+        {"odd",
+         boardOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 14}, "find 3 odd numbers", 3,
+                 [](int n) { return n % 2 == 1; }),
+         "4"},
+        {"greater",
+         boardOf({1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 13, 15}, "find 3 numbers greater than 7", 3,
+                 [](int n) { return n > 7; }),
+         "7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EmbeddedSearch search(flow, c.vo);
+        NumberSearchView& view = *search.view;
+        std::vector<std::string> answers = split(c.vo->ans());
+        ASSERT_EQ(answers.size(), 5u);
+        flow.sounds();
+        flow.select({answers[4], c.wrong, answers[2]});
+        EXPECT_EQ(view.rightSelections().size(), 2u);
+        EXPECT_TRUE(view.wrongSelections().empty()) << "taken out at once";
+        EXPECT_EQ(view.board()->lookOf(c.wrong), Look::Selected);
+        flow.advance(210);
+        EXPECT_EQ(view.board()->lookOf(c.wrong), Look::Rejected);
+        EXPECT_EQ(view.board()->lookOf(answers[4]), Look::Selected);
+        EXPECT_EQ(flow.sounds(), (std::vector<std::string>{"Click", "Click", "Click", "Wrong"}));
+        EXPECT_EQ(flow.backgroundColorOf(view), GameViewBase::FLASH_COLOR);
+        EXPECT_TRUE(view.questionRuns());
+        EXPECT_TRUE(search.ends.empty());
+
+        flow.select({answers[0]});
+        EXPECT_TRUE(search.solved()) << "any three of the five";
+        EXPECT_EQ(view.board(), nullptr);
+    }
+}
+
+TEST(NumberSearchView, PressingASelectedOrRejectedNumberAgainMakesItPlain) {
+    PickGameFlow flow;
+    EmbeddedSearch search(flow, boardOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 14},
+                                        "find 3 odd numbers", 3, [](int n) { return n % 2 == 1; }));
+    NumberSearchView& view = *search.view;
+    flow.sounds();
+    flow.select({"3", "3", "4", "4"});
+    EXPECT_TRUE(view.rightSelections().empty());
+    EXPECT_TRUE(view.wrongSelections().empty());
+    EXPECT_EQ(view.board()->lookOf("3"), Look::Plain);
+    EXPECT_EQ(view.board()->lookOf("4"), Look::Plain);
+    flow.advance(300);
+    EXPECT_EQ(flow.sounds(), (std::vector<std::string>(4, "Click")));
+
+    flow.select({"3", "2", "4"});
+    flow.advance(210);
+    ASSERT_EQ(view.board()->lookOf("2"), Look::Rejected);
+    flow.select({"2"});
+    EXPECT_EQ(view.board()->lookOf("2"), Look::Selected) << "a rejected number counts anew";
+    EXPECT_EQ(view.wrongSelections(), std::vector<std::string>{"2"});
+    flow.select({"2"});
+    EXPECT_EQ(view.board()->lookOf("2"), Look::Plain);
+    EXPECT_EQ(view.rightSelections(), std::vector<std::string>{"3"});
+}
+
+TEST(NumberSearchView, ATimeOutWithTwoRightNumbersLeavesNoSelectionOnTheNextBoard) {
+    PickGameFlow flow;
+    flow.open("Number_Search");
+    NumberSearchView& view = *flow.search();
+    std::vector<std::string> answers = split(view.nowVO()->ans());
+    flow.select({answers[0], answers[1]});
+    ASSERT_EQ(view.rightSelections().size(), 2u);
+    flow.advance(10050);
+    EXPECT_EQ(view.lifeCount(), 2);
+    ASSERT_TRUE(flow.untilTimed());
+    EXPECT_TRUE(view.rightSelections().empty());
+    EXPECT_TRUE(view.wrongSelections().empty());
+    for (const std::string& number : view.board()->numbers()) {
+        EXPECT_EQ(view.board()->lookOf(number), Look::Plain) << number;
+    }
+}
+
+TEST(NumberSearchView, TheLastSkipSelectsTheFirstAnswersInBoardOrderAndSolvesAfterASecond) {
+    PickGameFlow flow;
+    flow.data().addBonus(-2, UserDataModel::BONUS_SKIP);
+    flow.data().setPlayingLevel(NumberSearchVO::ID, "4");
+    flow.open("Number_Search");
+    NumberSearchView& view = *flow.search();
+    std::shared_ptr<NumberSearchVO> vo = view.nowVO();
+    ASSERT_EQ(vo->maxAns(), 4);
+    std::vector<std::string> answers = split(vo->ans());
+    ASSERT_GE(answers.size(), 5u);
+    flow.select({wrongOnes(*vo)[0]});
+    flow.sounds();
+    ASSERT_TRUE(flow.tap("bulb"));
+    EXPECT_EQ(flow.sounds(), std::vector<std::string>(4, "Click")) << "the last skip: no Eureka";
+    EXPECT_TRUE(vo->isAnsCorrect());
+    EXPECT_FALSE(flow.timed());
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        EXPECT_EQ(view.board()->lookOf(answers[i]), i < 4 ? Look::Selected : Look::Rejected);
+    }
+    EXPECT_EQ(view.board()->lookOf(wrongOnes(*vo)[0]), Look::Rejected);
+    flow.advance(990);
+    EXPECT_NE(view.board(), nullptr);
+    flow.advance(20);
+    EXPECT_EQ(view.board(), nullptr);
+    EXPECT_EQ(view.feedbackPanel()->x(), 0);
+    EXPECT_GT(flow.data().getRoundScore(NumberSearchVO::ID), 4000);
+}
+
+TEST(NumberSearchView, AHintSelectsTheRightOnesAgainPlusTheNextAndHoldsTheSolvingPress) {
+    PickGameFlow flow;
+    EmbeddedSearch search(flow, boardOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 14},
+                                        "find 3 odd numbers", 3, [](int n) { return n % 2 == 1; }));
+    NumberSearchView& view = *search.view;
+    std::vector<std::string> answers = split(view.nowVO()->ans());
+    flow.select({answers[2], "2"});
+    flow.sounds();
+    ASSERT_TRUE(flow.tap("hint"));
+    EXPECT_EQ(flow.sounds(), (std::vector<std::string>{"Hint", "Click", "Click"}));
+    EXPECT_EQ(view.rightSelections(), (std::vector<std::string>{answers[2], answers[0]}));
+    EXPECT_TRUE(view.wrongSelections().empty());
+    EXPECT_EQ(view.board()->lookOf("2"), Look::Rejected);
+    EXPECT_EQ(view.board()->lookOf(answers[1]), Look::Rejected);
+    EXPECT_EQ(view.board()->lookOf(answers[0]), Look::Selected);
+    EXPECT_TRUE(view.questionRuns());
+
+    flow.select({answers[4]});
+    EXPECT_TRUE(search.ends.empty()) << "the hint's hold lasts until the question is solved";
+    flow.advance(990);
+    EXPECT_TRUE(search.ends.empty());
+    flow.advance(20);
+    EXPECT_TRUE(search.solved());
+}
+
+TEST(NumberSearchView, TheInstructionIsSmallAndStartsAsASpaceAboveACentredBoard) {
+    PickGameFlow flow;
+    auto* view = flow.game->root().addChild(std::make_unique<NumberSearchView>(
+        boardOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 14}, "find 3 odd numbers", 3,
+                [](int n) { return n % 2 == 1; })));
+    flow.advance(20);
+    EXPECT_EQ(flow.labelTextOf(*view, "questionLabel"), " ");
+    flow.advance(230);
+    EXPECT_EQ(flow.labelTextOf(*view, "questionLabel"), "find 3 odd numbers");
+    engine::Stage& stage = flow.host.stage();
+    engine::Rect label = view->getChildByName("questionLabel")->getBounds(&stage);
+    engine::Rect bar = view->timerBar()->getBounds(&stage);
+    engine::Rect board = view->board()->getBounds(&stage);
+    auto* text = dynamic_cast<engine::TextField*>(view->getChildByName("questionLabel"));
+    EXPECT_FLOAT_EQ(text->format().size, NumberSearchView::INSTRUCTION_SIZE *
+                                                      AssetLoader::getInstance().fontScaleFactor());
+    EXPECT_GE(board.y, label.y + label.height);
+    EXPECT_LE(board.y + board.height, bar.y);
+    EXPECT_NEAR(board.x + board.width / 2, stage.stageWidth() / 2, 0.5);
+    engine::Rect first = view->board()->buttonFor(view->board()->numbers()[0])->getBounds(&stage);
+    engine::Rect second = view->board()->buttonFor(view->board()->numbers()[1])->getBounds(&stage);
+    EXPECT_NEAR(second.x - first.x - first.width, stage.stageWidth() * 0.0242f, 0.01);
+    EXPECT_GE(first.width, 48);
+    EXPECT_GE(first.height, first.width);
+    view->dispose();
+}
+
+TEST(NumberSearchView, TheFifthQuestionIsFollowedByABonusStage) {
+    PickGameFlow flow;
+    flow.open("Number_Search");
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(GameLauncher::getInstance().bonusStage(), nullptr);
+        std::vector<std::string> answers = split(flow.search()->nowVO()->ans());
+        answers.resize(static_cast<std::size_t>(flow.search()->nowVO()->maxAns()));
+        flow.select(answers);
+        if (i < 4) {
+            ASSERT_TRUE(flow.untilTimed());
+        }
+    }
+    for (int ms = 0; ms < 5000 && !GameLauncher::getInstance().bonusStage(); ms += 10) {
+        flow.advance(10);
+    }
+    EXPECT_NE(GameLauncher::getInstance().bonusStage(), nullptr);
+    EXPECT_EQ(flow.search()->askedVOs().size(), 5u);
+    ASSERT_TRUE(flow.untilTimed());
+    EXPECT_EQ(flow.search()->askedVOs().size(), 6u);
+}
+
+}  // namespace
