@@ -26,9 +26,10 @@ struct GameFlow {
     // The countdown after the play tap runs a little over 3.6 s (each step waits for a frame).
     static constexpr double COUNTDOWN_MS = 3600;
 
-    // `beforeStart` prepares the store the game then starts on.
-    explicit GameFlow(const std::function<void(engine::LocalStore&)>& beforeStart = {})
-        : services(host.clock(), engine::HeadlessServiceOptions{}) {
+    // `beforeStart` prepares the store the game then starts on; `options` name its folder.
+    explicit GameFlow(const std::function<void(engine::LocalStore&)>& beforeStart = {},
+                      const engine::HeadlessServiceOptions& options = {})
+        : services(host.clock(), options) {
         if (beforeStart) beforeStart(services.store());
         game = std::make_unique<MathsApp>(host.app());
     }
