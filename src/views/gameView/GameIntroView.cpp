@@ -120,6 +120,8 @@ void GameIntroView::addTitle(float width, float f) {
     title->setName("introTitle");
     title->setText(_gameName);
     title->setY(width * kMargin + kMinTouch * 0.1f);
+    // The title spans the stage, over the back button; a tap there is for the button.
+    title->setTouchable(false);
     addChild(std::move(title));
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -94,11 +95,26 @@ struct GameFlow {
     }
     void typeAnswer() { type(screen()->nowVO()->ans()); }
 
+    // The text of the visible object of that name, touchable or not; empty when there is none.
     std::string textOf(const std::string& name) {
-        auto* label = dynamic_cast<engine::TextField*>(host.find(name));
-        return label ? label->text() : std::string();
+        nlohmann::json tree = host.tree();
+        const nlohmann::json* node = namedIn(tree, name);
+        return node ? node->value("text", "") : std::string();
     }
     bool shows(const std::string& name) { return host.find(name) != nullptr; }
+    // Whether an object of that name is visible, touchable or not.
+    bool seen(const std::string& name) { return namedIn(host.tree(), name) != nullptr; }
+    // The topmost visible node of that name in a display tree.
+    static const nlohmann::json* namedIn(const nlohmann::json& node, const std::string& name) {
+        if (!node.value("visible", false)) return nullptr;
+        auto children = node.find("children");
+        if (children != node.end()) {
+            for (auto child = children->rbegin(); child != children->rend(); ++child) {
+                if (const nlohmann::json* found = namedIn(*child, name)) return found;
+            }
+        }
+        return node.value("name", "") == name ? &node : nullptr;
+    }
     std::vector<std::string> sounds() {
         std::vector<std::string> ids;
         for (const auto& play : services.sound().takePlays()) ids.push_back(play.id);
@@ -109,6 +125,18 @@ struct GameFlow {
             if (sound == id) return true;
         }
         return false;
+    }
+    // Whether the analytics event `name` was sent since the last look.
+    bool sent(const std::string& name) {
+        bool found = false;
+        for (const auto& event : services.analytics().takeEvents()) found |= event.name == name;
+        return found;
+    }
+    // Loses every life by time-outs, with no battery for the save-me offer.
+    void loseAllLives() {
+        data().addBonus(-data().getBonus(UserDataModel::BONUS_BATTERIES),
+                        UserDataModel::BONUS_BATTERIES);
+        while (screen() && screen()->lifeCount() > 0) timeOut();
     }
     UserDataModel& data() { return UserDataModel::getInstance(); }
 

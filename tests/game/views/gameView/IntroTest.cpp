@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "GameFlowFixture.h"
+#include "views/gameView/GameIntroView.h"
+
+namespace {
+
+int countOf(const std::vector<std::string>& sounds, const std::string& id) {
+    return static_cast<int>(std::count(sounds.begin(), sounds.end(), id));
+}
+
+TEST(Intro, ALockedLevelTellsTheScoreThatUnlocksItAndChangesNothing) {
+    struct Case {
+        const char* pressed;
+        const char* message;
+    };
+    for (Case c : {Case{"level_3", "achieve 2,000 points to unlock"},
+                   Case{"level_4", "achieve 4,000 points to unlock"},
+                   Case{"level_6", "achieve 16,000 points to unlock"}}) {
+        GameFlow flow;
+        flow.data().setPlayingLevel("Addition", "2");
+        flow.data().setPlayingLevel("Addition", "1");
+        flow.choose("Addition");
+        EXPECT_FALSE(flow.seen("lock_2"));
+        for (const char* lock : {"lock_3", "lock_4", "lock_5", "lock_6"}) {
+            EXPECT_TRUE(flow.seen(lock)) << lock;
+        }
+        ASSERT_TRUE(flow.tap(c.pressed));
+        flow.advance(100);
+        EXPECT_EQ(flow.textOf("alertMessage"), c.message);
+        EXPECT_EQ(flow.data().getPlayingLevel("Addition"), "1") << c.pressed;
+        EXPECT_EQ(flow.textOf("levelText"), "level 1");
+    }
+}
+
+TEST(Intro, PickingALowerLevelRewritesTheTextsStoresItAndStartsThere) {
+    GameFlow flow;
+    flow.data().setPlayingLevel("Division", "2");
+    flow.choose("Division");
+    EXPECT_EQ(flow.textOf("levelText"), "level 2");
+    ASSERT_TRUE(flow.tap("level_1"));
+    EXPECT_EQ(flow.textOf("levelText"), "level 1");
+    EXPECT_EQ(flow.textOf("startingScoreText"), "starting score 0");
+    EXPECT_EQ(flow.textOf("pointsText"), "up to 100 points per correct answer");
+    engine::LocalStore::Bytes stored =
+        flow.services.store().read(UserDataModel::RECORD_NAME, engine::LocalStore::kDefaultPath);
+    nlohmann::json record = nlohmann::json::parse(stored.bytes);
+    nlohmann::json document =
+        nlohmann::json::parse(record[UserDataModel::PROPERTY_NAME].get<std::string>());
+    EXPECT_EQ(document["gameData"]["Division"]["playingLevel"], "1");
+    flow.play();
+    EXPECT_EQ(flow.data().getRoundScore("Division"), 0);
+    EXPECT_EQ(flow.screen()->nowVO()->level(), "1");
+}
+
+TEST(Intro, ASecondTapOnPlayDuringTheCountdownDoesNothing) {
+    GameFlow flow;
+    flow.choose("Addition");
+    flow.sounds();
+    ASSERT_TRUE(flow.tap("playButton"));
+    flow.advance(1200);
+    flow.tap("playButton");
+    flow.advance(GameFlow::COUNTDOWN_MS - 1200 + 300);
+    EXPECT_EQ(countOf(flow.sounds(), "CountDown"), 1);
+    EXPECT_NE(flow.screen(), nullptr) << "the first countdown runs to its end";
+    EXPECT_EQ(GameLauncher::getInstance().introView(), nullptr);
+}
+
+TEST(Intro, DecliningToLeaveLetsTheCountdownRunOnAndLeavingStopsIt) {
+    for (bool leave : {false, true}) {
+        GameFlow flow;
+        flow.choose("Addition");
+        ASSERT_TRUE(flow.tap("playButton"));
+        flow.advance(1000);
+        flow.sounds();
+        ASSERT_TRUE(flow.tap("introBack"));
+        flow.advance(50);
+        EXPECT_EQ(flow.textOf("alertMessage"), "Are you sure you want to end the game?");
+        ASSERT_TRUE(flow.tap(leave ? "yes" : "no"));
+        std::vector<std::string> sounds = flow.sounds();
+        EXPECT_EQ(countOf(sounds, "BackButton"), leave ? 1 : 2);
+        EXPECT_EQ(countOf(sounds, "NextButton"), leave ? 1 : 0);
+        flow.advance(GameFlow::COUNTDOWN_MS);
+        EXPECT_EQ(GameLauncher::getInstance().gameView() != nullptr, !leave) << leave;
+    }
+}
+
+TEST(Intro, AGameNeverPlayedShowsLevelOneAndAHighScoreOfNought) {
+    GameFlow flow;
+    flow.choose("Multiplication");
+    EXPECT_EQ(flow.textOf("introTitle"), "multiplication");
+    EXPECT_EQ(flow.textOf("introHighScore"), "0");
+    EXPECT_EQ(flow.textOf("levelText"), "level 1");
+    EXPECT_EQ(flow.textOf("startingScoreText"), "starting score 0");
+    EXPECT_EQ(flow.textOf("pointsText"), "up to 100 points per correct answer");
+    EXPECT_EQ(countOf(flow.sounds(), "Click"), 1) << "the playing level is pressed once";
+    EXPECT_EQ(GameIntroView::unlockMessage(5), "achieve 8,000 points to unlock");
+}
+
+}  // namespace
