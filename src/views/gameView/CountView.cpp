@@ -109,6 +109,7 @@ void CountView::addCountLeftLabel() {
 
 void CountView::init() {
     stopQuestion();
+    ++_askSerial;
     removeBoard();
     removePreQuestion();
     removeTouchBlocker();

@@ -97,7 +97,8 @@ private:
     int _targetKind = 0;
     int _leftToTap = 0;
     bool _questionRuns = false;
-    // Counts the questions asked, so a flash that ends after a restart leaves the new one be.
+    // Counts the questions asked and the restarts, so a flash that ends after either leaves the
+    // question then running be.
     int _askSerial = 0;
     engine::Handle _keypadListener, _fade;
     std::shared_ptr<engine::Tween> _fadeTween;

@@ -367,3 +367,24 @@ TEST(CountView, DecliningToQuitDropsTheBoardAndStartsAgainWithAPanel) {
 }
 
 }  // namespace
+
+namespace {
+
+// The wrong press's flash ends after the restart; it must not judge the fresh question.
+TEST(CountView, DecliningToQuitDuringAWrongCountsFlashDropsThatQuestion) {
+    PickGameFlow flow;
+    flow.open("Counting");
+    ASSERT_TRUE(flow.untilMode(false));
+    CountView& view = *flow.count();
+    ASSERT_TRUE(flow.pressCount(flow.wrongCount()));
+    ASSERT_TRUE(flow.tap("backButton"));
+    ASSERT_TRUE(flow.tap("no"));
+    flow.advance(600);
+    EXPECT_EQ(view.lifeCount(), 3);
+    EXPECT_EQ(view.feedbackPanel()->x(), flow.host.stage().stageWidth());
+    ASSERT_TRUE(flow.untilTimed());
+    EXPECT_FALSE(view.nowVO()->isAnsCorrect());
+    EXPECT_EQ(view.lifeCount(), 3);
+}
+
+}  // namespace
