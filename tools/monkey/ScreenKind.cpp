@@ -1,0 +1,56 @@
+#include "ScreenKind.h"
+
+#include <array>
+
+#include "engine/display/Sprite.h"
+
+namespace {
+// The screens and pop-ups that show over the root view's screens, topmost kinds first.
+constexpr std::array<const char*, 10> kShownOver = {
+    "quitGameConfirmation", "alertView",   "alertCostumePurchase", "saveMeAlert",
+    "dailyChallengeView",   "gameEndView", "pindoDressingEditor",  "pindoShop",
+    "levelsMenu",           "menuView",
+};
+
+bool isShownOver(const std::string& name) {
+    for (const char* known : kShownOver) {
+        if (name == known) return true;
+    }
+    return false;
+}
+
+void collect(const engine::DisplayObject& object, std::set<std::string>& found) {
+    if (!object.visible()) return;
+    if (isShownOver(object.name())) found.insert(object.name());
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&object)) {
+        for (int i = 0; i < sprite->numChildren(); ++i) collect(*sprite->getChildAt(i), found);
+    }
+}
+
+std::string text(const nlohmann::json& value) {
+    return value.is_string() ? value.get<std::string>() : std::string();
+}
+}  // namespace
+
+std::string ScreenKind::underneath(const nlohmann::json& state) {
+    std::string kind = text(state.value("screen", nlohmann::json()));
+    for (const char* detail : {"puzzle", "child", "subject"}) {
+        std::string value = text(state.value(detail, nlohmann::json()));
+        if (!value.empty()) return kind + " " + value;
+    }
+    return kind;
+}
+
+std::set<std::string> ScreenKind::shownOver(const engine::DisplayObject& root) {
+    std::set<std::string> found;
+    collect(root, found);
+    return found;
+}
+
+std::string ScreenKind::current(const nlohmann::json& state, const engine::DisplayObject& root) {
+    std::set<std::string> over = shownOver(root);
+    for (const char* known : kShownOver) {
+        if (over.count(known)) return known;
+    }
+    return underneath(state);
+}
