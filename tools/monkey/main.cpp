@@ -1,7 +1,8 @@
 // mathsapp-monkey: plays the game headless from a seed, as a small child would, for a span of
 // virtual time, and checks the game's invariants after every action. Prints one line of JSON:
 // the screens reached and the frame costs, or the first broken invariant with the last actions.
-// Exit status 0 when every invariant held, 1 when one broke, 2 for a wrong command line.
+// Exit status 0 when every invariant held, 1 when one broke, 2 for a wrong command line or no
+// asset folder.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -10,6 +11,8 @@
 
 #include "Monkey.h"
 #include "engine/backends/headless/DriverOptions.h"
+#include "engine/backends/sdl/SdlInstallation.h"
+#include "utils/AssetRoot.h"
 
 namespace {
 constexpr const char* kUsage =
@@ -52,6 +55,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "mathsapp-monkey: %s\n%s", error.what(), kUsage);
         return 2;
     }
+    engine::SdlInstallation installation(engine::SdlInstallation::StartFailures::StandardErrorOnly);
+    if (!AssetRoot::locate()) return 2;
     nlohmann::json report;
     {
         Monkey monkey(options);
