@@ -2,18 +2,21 @@
 # The monkey's long form: SEEDS seeds of MINUTES virtual minutes each, several at a time, then
 # one summary: actions, invariants checked, screens reached, faults, and per screen kind the
 # frame CPU time (the highest 99th percentile of any seed, the worst frame) and the most draw
-# calls in a frame. Each seed's report stays in BUILD/monkey/.
-# Usage: scripts/monkey-long.sh [SEEDS] [MINUTES] [BUILD]     (defaults: 20 30 build)
+# calls in a frame. Each seed's report stays in BUILD/monkey/. Further options go to every run
+# (--pixels: frames drawn by the software renderer, their cost included). JOBS runs at a time.
+# Usage: scripts/monkey-long.sh [SEEDS] [MINUTES] [BUILD] [MONKEY-OPTION...]  (20 30 build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seeds=${1:-20}
 minutes=${2:-30}
 build=${3:-build}
+shift $(($# < 3 ? $# : 3))
+options="$*"
 out="$build/monkey"
 mkdir -p "$out"
 rm -f "$out"/seed-*.json "$out"/seed-*.log
-seq 1 "$seeds" | xargs -P "$(nproc)" -I{} sh -c \
-    "'$build/mathsapp-monkey' --seed {} --minutes $minutes > '$out/seed-{}.json' 2> '$out/seed-{}.log' || true"
+seq 1 "$seeds" | xargs -P "${JOBS:-4}" -I{} sh -c \
+    "'$build/mathsapp-monkey' --seed {} --minutes $minutes $options > '$out/seed-{}.json' 2> '$out/seed-{}.log' || true"
 python3 - "$out" "$seeds" <<'PY'
 import json, sys, pathlib
 out, seeds = pathlib.Path(sys.argv[1]), int(sys.argv[2])
@@ -36,6 +39,7 @@ for r in reports:
             k[key] = max(k[key], f[key])
 summary = {
     "seeds": seeds,
+    "renderer": sorted({r["renderer"] for r in reports}),
     "virtualMinutes": round(sum(r["virtualMinutes"] for r in reports), 1),
     "actions": sum(r["actions"] for r in reports),
     "invariantsChecked": sum(r["invariantsChecked"] for r in reports),

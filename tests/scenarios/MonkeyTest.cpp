@@ -1,19 +1,20 @@
 // The monkey: brief runs of the built tool from a few seeds, and its invariants catching the
 // faults they are there for.
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "DriverProcess.h"
 #include "GameInvariants.h"
+#include "TempFolder.h"
 #include "engine/backends/headless/HeadlessHost.h"
 #include "engine/display/Quad.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
 #include "engine/runtime/RecordingAnalytics.h"
 #include "engine/ui/PopUpLayer.h"
 #include "engine/ui/PopUpManager.h"
@@ -22,38 +23,26 @@ using nlohmann::json;
 
 namespace {
 
-struct MonkeyRun {
-    json report;
-    int status = -1;
-};
-
-MonkeyRun runMonkey(int seed, double minutes) {
-    std::string command = std::string(MATHSAPP_TEST_BINARY_DIR) + "/mathsapp-monkey --seed " +
-                          std::to_string(seed) + " --minutes " + std::to_string(minutes);
-    MonkeyRun run;
-    FILE* out = popen(command.c_str(), "r");
-    std::string text;
-    char buffer[1 << 16];
-    while (out && std::fgets(buffer, sizeof buffer, out)) text += buffer;
-    int raw = out ? pclose(out) : -1;
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.report = json::parse(text, nullptr, false);
-    return run;
-}
-
 class MonkeyRunTest : public testing::TestWithParam<int> {};
 
-TEST_P(MonkeyRunTest, EveryInvariantHoldsForTwoVirtualMinutes) {
-    MonkeyRun run = runMonkey(GetParam(), 2);
-    ASSERT_TRUE(run.report.is_object()) << "no report; exit status " << run.status;
-    EXPECT_EQ(run.status, 0) << run.report.dump(2);
-    EXPECT_TRUE(run.report["ok"].get<bool>())
-        << run.report.value("invariant", "") << ": " << run.report.value("detail", "");
-    EXPECT_GT(run.report["actions"].get<int>(), 50);
-    EXPECT_FALSE(run.report["screensReached"].empty());
+// A few virtual minutes from each seed: every invariant holds, and the child gets somewhere.
+TEST_P(MonkeyRunTest, EveryInvariantHoldsForThreeVirtualMinutes) {
+    TempFolder work;
+    ProcessRun run = runProgram(work.path(), builtProgram("mathsapp-monkey"),
+                                {"--seed", std::to_string(GetParam()), "--minutes", "3"});
+    ASSERT_FALSE(run.timedOut);
+    ASSERT_EQ(run.answers.size(), 1u) << "exit status " << run.status << "\n"
+                                      << run.errors.substr(0, 3000);
+    const json& report = run.answers[0];
+    EXPECT_EQ(run.status, 0) << report.dump(2);
+    EXPECT_TRUE(report["ok"].get<bool>())
+        << report.value("invariant", "") << ": " << report.value("detail", "");
+    EXPECT_GT(report["actions"].get<int>(), 100);
+    EXPECT_GE(report["virtualMinutes"].get<double>(), 3);
+    EXPECT_GT(report["screensReached"].size(), 3u) << report["screensReached"].dump();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRunTest, testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRunTest, testing::Values(1, 2, 3, 4));
 
 // A first-run player document as the driver's state shows it, held and stored alike.
 json firstRunState() {
@@ -192,4 +181,37 @@ TEST_F(InvariantsFixture, AModalPopUpWithoutItsOverlayIsCaught) {
     auto broken = invariants.after(wait, "", state);
     ASSERT_TRUE(broken);
     EXPECT_EQ(broken->invariant, "a modal pop-up lies over its overlay");
+}
+
+TEST_F(InvariantsFixture, OnlyTheDressingEditorMayHoldCostumesNotYetStored) {
+    for (const char* screen : {"editor", "menu"}) {
+        json before = firstRunState();
+        before["screen"] = screen;
+        json after = before;
+        data(after)["pindoCostumes"]["hat"] = {{"part", "hat"}, {"value", "costume0013"}};
+        invariants.before(before);
+        auto broken = invariants.after(wait, "", after);
+        EXPECT_EQ(broken ? broken->invariant : "",
+                  screen == std::string("editor")
+                      ? ""
+                      : "the stored document equals the one the game holds")
+            << screen;
+    }
+}
+
+TEST_F(InvariantsFixture, TwoGameScreensAreCaughtButOneInsideAnotherIsNot) {
+    json state = firstRunState();
+    auto named = [](const char* name) {
+        auto sprite = std::make_unique<engine::Sprite>();
+        sprite->setName(name);
+        return sprite;
+    };
+    engine::Sprite* outer = host.stage().addChild(named("gameView"));
+    outer->addChild(named("gameView"));
+    invariants.before(state);
+    EXPECT_FALSE(invariants.after(wait, "", state)) << "a game screen inside Mixed Bag's";
+    host.stage().addChild(named("gameView"));
+    auto broken = invariants.after(wait, "", state);
+    ASSERT_TRUE(broken);
+    EXPECT_EQ(broken->invariant, "one screen of a kind at a time");
 }

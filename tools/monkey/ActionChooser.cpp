@@ -11,6 +11,14 @@ constexpr double kFrameMs = 1000.0 / 60.0;
 constexpr const char* kLeaveButton = "quit";
 
 bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+
+// Whether a touch at `point` goes to `target` or to something inside it.
+bool reaches(engine::Stage& stage, engine::Point point, const engine::DisplayObject* target) {
+    for (engine::DisplayObject* hit = stage.hitTest(point); hit; hit = hit->parent()) {
+        if (hit == target) return true;
+    }
+    return false;
+}
 }  // namespace
 
 double ActionChooser::uniform(double low, double high) {
@@ -29,13 +37,14 @@ MonkeyAction ActionChooser::next(engine::Stage& stage) {
     action.pauseMs = uniform(kFrameMs, 800);
     std::vector<Target> found = targets(stage);
     double kind = uniform(0, 1);
+    const Target* chosen = nullptr;
     if (kind < 0.55 && !found.empty()) {
-        const Target& target = pick(found);
-        action.kind = MonkeyAction::Kind::Tap;
-        action.aim = target.name;
-        action.from = inside(target.bounds);
-        // Something drawn on top of the target may take the tap instead.
-        if (!endsTheApp(stage, action.from)) return action;
+        if (std::optional<engine::Point> point = reachablePoint(stage, found, chosen)) {
+            action.kind = MonkeyAction::Kind::Tap;
+            action.aim = chosen->name;
+            action.from = *point;
+            return action;
+        }
     }
     if (kind < 0.65) {
         action.kind = MonkeyAction::Kind::Tap;
@@ -49,11 +58,9 @@ MonkeyAction ActionChooser::next(engine::Stage& stage) {
         action.to = anywhere(stage);
         action.from = anywhere(stage);
         if (!found.empty() && uniform(0, 1) < 0.7) {
-            const Target& target = pick(found);
-            engine::Point start = inside(target.bounds);
-            if (!endsTheApp(stage, start)) {
-                action.from = start;
-                action.aim = target.name;
+            if (std::optional<engine::Point> start = reachablePoint(stage, found, chosen)) {
+                action.from = *start;
+                action.aim = chosen->name;
             }
         }
         // A piece is often carried towards some outline, as a child trying the puzzle does.
@@ -81,6 +88,21 @@ MonkeyAction ActionChooser::next(engine::Stage& stage) {
     return action;
 }
 
+std::optional<engine::Point> ActionChooser::reachablePoint(engine::Stage& stage,
+                                                           const std::vector<Target>& targets,
+                                                           const Target*& chosen) {
+    constexpr int kTries = 8;
+    for (int i = 0; i < kTries; ++i) {
+        const Target& target = pick(targets);
+        engine::Point point = inside(target.bounds);
+        if (reaches(stage, point, target.object) && !endsTheApp(stage, point)) {
+            chosen = &target;
+            return point;
+        }
+    }
+    return std::nullopt;
+}
+
 const ActionChooser::Target& ActionChooser::pick(const std::vector<Target>& targets) {
     // Named objects are the controls; a child finds them more often than the pictures around.
     std::vector<std::size_t> named;
@@ -106,7 +128,7 @@ void ActionChooser::collect(engine::DisplayObject& object, engine::Stage& stage,
     if (object.name() == kLeaveButton) return;
     engine::Rect onStage =
         object.getBounds(&stage).intersected({0, 0, stage.stageWidth(), stage.stageHeight()});
-    if (!onStage.isEmpty()) found.push_back({object.name(), onStage});
+    if (!onStage.isEmpty()) found.push_back({object.name(), onStage, &object});
     if (auto* sprite = dynamic_cast<engine::Sprite*>(&object)) {
         for (int i = 0; i < sprite->numChildren(); ++i) {
             collect(*sprite->getChildAt(i), stage, found);
@@ -120,7 +142,7 @@ std::vector<ActionChooser::Target> ActionChooser::shown(engine::DisplayObject& o
     if (!object.visible()) return found;
     if (startsWith(object.name(), prefix)) {
         auto* stage = object.stage();
-        found.push_back({object.name(), object.getBounds(stage)});
+        found.push_back({object.name(), object.getBounds(stage), &object});
     }
     if (auto* sprite = dynamic_cast<engine::Sprite*>(&object)) {
         for (int i = 0; i < sprite->numChildren(); ++i) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ private:
     struct Target {
         std::string name;
         engine::Rect bounds;  // in stage units, cut to the stage
+        engine::DisplayObject* object = nullptr;
     };
 
     // Every visible, touchable object with some of its area on the stage, except what would end
@@ -40,6 +42,11 @@ private:
     engine::Point inside(const engine::Rect& bounds);
     bool endsTheApp(engine::Stage& stage, engine::Point point) const;
     const Target& pick(const std::vector<Target>& targets);
+    // A point inside one of `targets` where a tap reaches it (nothing drawn over it there, such as
+    // a modal pop-up's overlay) and does not end the app; the target is put in `chosen`.
+    std::optional<engine::Point> reachablePoint(engine::Stage& stage,
+                                                const std::vector<Target>& targets,
+                                                const Target*& chosen);
     double uniform(double low, double high);
     double waitMs();
 

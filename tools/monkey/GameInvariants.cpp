@@ -17,6 +17,7 @@ using nlohmann::json;
 constexpr const char* kUncaught = "Uncaught Error: ";
 constexpr const char* kExitConfirmation = "quitGameConfirmation";
 constexpr const char* kResume = "resume";
+constexpr const char* kSwipeHint = "swipeHint";
 constexpr std::int64_t kBonusStageReward = 10;
 constexpr std::int64_t kNewLevelReward = 200;
 constexpr std::int64_t kAdvertisementReward = 50;
@@ -67,6 +68,44 @@ int countShown(const engine::DisplayObject& object, const std::string& name) {
     return count;
 }
 
+// Shown objects of that name, not counting those inside one (Mixed Bag runs game screens inside
+// its own).
+int countOutermost(const engine::DisplayObject& object, const std::string& name) {
+    if (!object.visible()) return 0;
+    if (object.name() == name) return 1;
+    int count = 0;
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&object)) {
+        for (int i = 0; i < sprite->numChildren(); ++i) {
+            count += countOutermost(*sprite->getChildAt(i), name);
+        }
+    }
+    return count;
+}
+
+// The shown object of that name under `object`, or nullptr.
+const engine::DisplayObject* findShown(const engine::DisplayObject& object,
+                                       const std::string& name) {
+    if (!object.visible()) return nullptr;
+    if (object.name() == name) return &object;
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&object)) {
+        for (int i = 0; i < sprite->numChildren(); ++i) {
+            if (const auto* found = findShown(*sprite->getChildAt(i), name)) return found;
+        }
+    }
+    return nullptr;
+}
+
+// The names of the hidden objects under `object` whose parents show.
+void hiddenNames(const engine::DisplayObject& object, std::string& names) {
+    if (!object.visible()) {
+        names += " " + object.name();
+        return;
+    }
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&object)) {
+        for (int i = 0; i < sprite->numChildren(); ++i) hiddenNames(*sprite->getChildAt(i), names);
+    }
+}
+
 // Whether `amount` is made of some of `rewards`, each at most once.
 bool madeOf(std::int64_t amount, const std::vector<std::int64_t>& rewards) {
     for (std::size_t subset = 0; subset < (std::size_t{1} << rewards.size()); ++subset) {
@@ -77,6 +116,15 @@ bool madeOf(std::int64_t amount, const std::vector<std::int64_t>& rewards) {
         if (sum == amount) return true;
     }
     return false;
+}
+
+// The document without what the dressing editor may change in memory before its tick button
+// writes it: what is worn.
+json withoutWorn(json document) {
+    if (document.is_object() && document["gameData"].is_object()) {
+        document["gameData"].erase("pindoCostumes");
+    }
+    return document;
 }
 
 std::string shortened(std::string text) {
@@ -146,6 +194,7 @@ std::optional<BrokenInvariant> GameInvariants::storedEqualsHeld(const json& stat
     const json& held = field(state, "document");
     const json& stored = field(state, "stored");
     if (held == stored) return std::nullopt;
+    if (screen(state) == "editor" && withoutWorn(held) == withoutWorn(stored)) return std::nullopt;
     return BrokenInvariant{
         "the stored document equals the one the game holds",
         shortened("differences from stored to held: " + json::diff(stored, held).dump())};
@@ -229,8 +278,9 @@ std::optional<BrokenInvariant> GameInvariants::coinsOnlyByRewards(const json& st
 }
 
 std::optional<BrokenInvariant> GameInvariants::oneScreenOfAKind() {
-    for (const char* kind : {"bonusStage", "gameEndView", "saveMeAlert", "mixedBagView"}) {
-        int shown = countShown(host_.stage(), kind);
+    for (const char* kind :
+         {"gameIntroView", "gameView", "bonusStage", "gameEndView", "saveMeAlert"}) {
+        int shown = countOutermost(host_.stage(), kind);
         if (shown > 1) {
             return BrokenInvariant{"one screen of a kind at a time",
                                    std::to_string(shown) + " of " + kind};
@@ -278,6 +328,18 @@ GameInvariants::Counts GameInvariants::counts() {
     return counts;
 }
 
+// What rightly differs from one return to the home screen to the next: the mascot's costumes,
+// the swipe hint (blinking, still once its blinks are over, or gone once the player has swiped),
+// and the hidden screens kept for their next showing, each made on its first use.
+std::string GameInvariants::homeLook(const json& state) {
+    const engine::DisplayObject* hint = findShown(host_.stage(), kSwipeHint);
+    const char* hintLook = !hint ? "no hint" : hint->alpha() < 1 ? "blinking hint" : "still hint";
+    std::string kept;
+    hiddenNames(host_.stage(), kept);
+    return field(gameData(field(state, "document")), "pindoCostumes").dump() + ", " + hintLook +
+           ", kept hidden:" + kept;
+}
+
 std::optional<BrokenInvariant> GameInvariants::nothingLeaksAtHome(const json& state) {
     bool home = screen(state) == "home";
     if (home && !wasHome_) homeCountPending_ = true;
@@ -287,12 +349,14 @@ std::optional<BrokenInvariant> GameInvariants::nothingLeaksAtHome(const json& st
     homeCountPending_ = false;
     host_.advance(3000);
     Counts now = counts();
+    auto [earlier, first] = homeCounts_.try_emplace(homeLook(state), now);
+    if (first) return std::nullopt;
     ++homeReturns_;
-    std::optional<Counts> earlier = std::exchange(homeCounts_, now);
-    if (!earlier || *earlier == now) return std::nullopt;
-    return BrokenInvariant{
-        "the home screen holds the same at every return",
-        "at the previous return " + earlier->describe() + ", now " + now.describe()};
+    Counts before = std::exchange(earlier->second, now);
+    if (before == now) return std::nullopt;
+    return BrokenInvariant{"the home screen holds the same at every return",
+                           "at the previous return looking alike (" + earlier->first + ") " +
+                               before.describe() + ", now " + now.describe()};
 }
 
 std::optional<BrokenInvariant> GameInvariants::exitConfirmation(const MonkeyAction& action,

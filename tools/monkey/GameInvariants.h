@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -37,7 +38,8 @@ public:
                                          const nlohmann::json& state);
     // Invariants evaluated so far.
     std::int64_t checked() const { return checked_; }
-    // Returns to the home screen whose counts were compared.
+    // Returns to the home screen whose counts were compared with an earlier return that looked
+    // alike.
     int homeReturns() const { return homeReturns_; }
 
 private:
@@ -61,6 +63,7 @@ private:
                                                     const std::string& hit);
 
     Counts counts();
+    std::string homeLook(const nlohmann::json& state);
     App* app();
     int exitConfirmationsShown();
     // Coins plus what everything owned cost.
@@ -77,7 +80,8 @@ private:
     int exitCountBefore_ = 0;
     bool wasHome_ = true;
     bool homeCountPending_ = false;
-    std::optional<Counts> homeCounts_;
+    // The counts at the last return, by how the home screen looked then.
+    std::map<std::string, Counts> homeCounts_;
     int homeReturns_ = 0;
     std::int64_t checked_ = 0;
 };

@@ -70,7 +70,11 @@ Monkey::Monkey(const MonkeyOptions& options) : options_(options), chooser_(optio
     driverOptions.nowMs = options.startMs;
     game_ = installDriverApp(*host_, driverOptions, *driver_);
     invariants_ = std::make_unique<GameInvariants>(*host_, recordingAnalytics());
-    host_->drawFramesOn(&host_->renderer());
+    if (options.drawPixels) {
+        host_->drawFramesOn(&host_->renderer());
+    } else {
+        host_->drawFramesOn(&countingRenderer_);
+    }
     host_->onFrame([this](const engine::FrameCost& cost) { frames_.add(frameKind_, cost); });
     installCrashReport(&Monkey::reportCrash);
 }
@@ -167,6 +171,7 @@ nlohmann::json Monkey::report(const std::optional<BrokenInvariant>& broken) cons
         {"invariantsChecked", invariants_->checked()},
         {"homeReturnsCompared", invariants_->homeReturns()},
         {"screensReached", screensReached_},
+        {"renderer", options_.drawPixels ? "software" : "counting"},
         {"frames", frames_.summary()},
     };
     if (broken) {

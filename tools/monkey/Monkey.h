@@ -15,6 +15,7 @@
 #include "FrameCosts.h"
 #include "GameInvariants.h"
 #include "MonkeyAction.h"
+#include "engine/backends/headless/CountingRenderer.h"
 
 namespace engine {
 class Driver;
@@ -27,6 +28,9 @@ struct MonkeyOptions {
     double virtualMinutes = 3;
     // The virtual wall clock's start, ms since 1970 UTC.
     std::int64_t startMs = 0;
+    // Each changed frame is drawn in pixels by the software renderer, whose cost then counts in
+    // the frame's; otherwise a renderer that only counts draw calls takes the frames.
+    bool drawPixels = false;
 };
 
 class Monkey {
@@ -56,6 +60,7 @@ private:
     std::unique_ptr<engine::Driver> driver_;
     std::unique_ptr<DriverApp> game_;
     std::unique_ptr<GameInvariants> invariants_;
+    engine::CountingRenderer countingRenderer_;
     ActionChooser chooser_;
     FrameCosts frames_;
     std::string frameKind_;

@@ -1,8 +1,16 @@
 #include "ScreenKind.h"
 
+#include <cxxabi.h>
+
 #include <array>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
 
 #include "engine/display/Sprite.h"
+#include "views/gameView/GameLauncher.h"
+#include "views/gameView/bonusView/BaseBonusGame.h"
+#include "views/gameView/bonusView/BonusGames.h"
 
 namespace {
 // The screens and pop-ups that show over the root view's screens, topmost kinds first.
@@ -27,6 +35,17 @@ void collect(const engine::DisplayObject& object, std::set<std::string>& found) 
     }
 }
 
+// The class of the bonus puzzle under way, such as "BonusShapeMatch".
+std::string puzzle() {
+    BonusGames* bonus = GameLauncher::getInstance().bonusStage();
+    BaseBonusGame* stage = bonus ? bonus->currentStage() : nullptr;
+    if (!stage) return "between puzzles";
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(typeid(*stage).name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && name ? name.get() : typeid(*stage).name();
+}
+
 std::string text(const nlohmann::json& value) {
     return value.is_string() ? value.get<std::string>() : std::string();
 }
@@ -34,11 +53,9 @@ std::string text(const nlohmann::json& value) {
 
 std::string ScreenKind::underneath(const nlohmann::json& state) {
     std::string kind = text(state.value("screen", nlohmann::json()));
-    for (const char* detail : {"puzzle", "child", "subject"}) {
-        std::string value = text(state.value(detail, nlohmann::json()));
-        if (!value.empty()) return kind + " " + value;
-    }
-    return kind;
+    if (kind == "bonus") return kind + " " + puzzle();
+    std::string subject = text(state.value("subject", nlohmann::json()));
+    return subject.empty() ? kind : kind + " " + subject;
 }
 
 std::set<std::string> ScreenKind::shownOver(const engine::DisplayObject& root) {

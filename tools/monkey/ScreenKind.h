@@ -12,7 +12,8 @@ class DisplayObject;
 
 class ScreenKind {
 public:
-    // "home", "game Addition", "bonus shapeMatch", ...
+    // The driver's screen with the game's subject or the bonus puzzle: "home", "game Addition",
+    // "bonus BonusShapeMatch", ...
     static std::string underneath(const nlohmann::json& state);
     // The names of the screens and pop-ups shown anywhere under `root` (itself and its ancestors
     // visible).

@@ -16,7 +16,9 @@
 
 namespace {
 constexpr const char* kUsage =
-    "usage: mathsapp-monkey [--seed N] [--minutes VIRTUAL-MINUTES] [--start ISO-TIME]\n";
+    "usage: mathsapp-monkey [--seed N] [--minutes VIRTUAL-MINUTES] [--start ISO-TIME] [--pixels]\n"
+    "  --pixels  draws every changed frame with the software renderer (slow), so that frame\n"
+    "            costs include the drawing; otherwise frames are only collected and counted\n";
 // A Monday morning; each seed starts 7 hours later than the one before, so some runs cross
 // midnight and meet a new daily challenge.
 constexpr const char* kFirstStart = "2026-03-02T06:00:00Z";
@@ -27,6 +29,10 @@ MonkeyOptions parse(int argc, char** argv) {
     std::string start;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
+        if (arg == "--pixels") {
+            options.drawPixels = true;
+            continue;
+        }
         if (i + 1 >= argc) throw std::invalid_argument(arg + " needs a value");
         std::string value = argv[++i];
         if (arg == "--seed") {
