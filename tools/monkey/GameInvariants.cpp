@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ScreenKind.h"
 #include "com/customise/data/CostumeCatalogue.h"
 #include "engine/backends/headless/HeadlessHost.h"
 #include "engine/runtime/RecordingAnalytics.h"
@@ -93,17 +94,6 @@ const engine::DisplayObject* findShown(const engine::DisplayObject& object,
         }
     }
     return nullptr;
-}
-
-// The names of the hidden objects under `object` whose parents show.
-void hiddenNames(const engine::DisplayObject& object, std::string& names) {
-    if (!object.visible()) {
-        names += " " + object.name();
-        return;
-    }
-    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&object)) {
-        for (int i = 0; i < sprite->numChildren(); ++i) hiddenNames(*sprite->getChildAt(i), names);
-    }
 }
 
 // Whether `amount` is made of some of `rewards`, each at most once.
@@ -330,17 +320,19 @@ GameInvariants::Counts GameInvariants::counts() {
 
 // What rightly differs from one return to the home screen to the next: the mascot's costumes,
 // the swipe hint (blinking, still once its blinks are over, or gone once the player has swiped),
-// and the hidden screens kept for their next showing, each made on its first use.
-std::string GameInvariants::homeLook(const json& state) {
+// and the screens reached so far, since some are made on first use and kept for the next.
+std::string GameInvariants::homeLook(const json& state) const {
     const engine::DisplayObject* hint = findShown(host_.stage(), kSwipeHint);
     const char* hintLook = !hint ? "no hint" : hint->alpha() < 1 ? "blinking hint" : "still hint";
-    std::string kept;
-    hiddenNames(host_.stage(), kept);
-    return field(gameData(field(state, "document")), "pindoCostumes").dump() + ", " + hintLook +
-           ", kept hidden:" + kept;
+    std::string look = field(gameData(field(state, "document")), "pindoCostumes").dump() + ", " +
+                       hintLook + ", after";
+    for (const std::string& screen : reached_) look += " " + screen;
+    return look;
 }
 
 std::optional<BrokenInvariant> GameInvariants::nothingLeaksAtHome(const json& state) {
+    reached_.insert(ScreenKind::underneath(state));
+    reached_.merge(ScreenKind::shownOver(host_.stage()));
     bool home = screen(state) == "home";
     if (home && !wasHome_) homeCountPending_ = true;
     wasHome_ = home;

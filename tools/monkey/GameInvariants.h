@@ -11,6 +11,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "MonkeyAction.h"
@@ -63,7 +64,7 @@ private:
                                                     const std::string& hit);
 
     Counts counts();
-    std::string homeLook(const nlohmann::json& state);
+    std::string homeLook(const nlohmann::json& state) const;
     App* app();
     int exitConfirmationsShown();
     // Coins plus what everything owned cost.
@@ -82,6 +83,7 @@ private:
     bool homeCountPending_ = false;
     // The counts at the last return, by how the home screen looked then.
     std::map<std::string, Counts> homeCounts_;
+    std::set<std::string> reached_;
     int homeReturns_ = 0;
     std::int64_t checked_ = 0;
 };
