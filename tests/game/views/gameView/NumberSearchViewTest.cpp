@@ -219,7 +219,7 @@ TEST(NumberSearchView, TheInstructionIsSmallAndStartsAsASpaceAboveACentredBoard)
     engine::Rect board = view->board()->getBounds(&stage);
     auto* text = dynamic_cast<engine::TextField*>(view->getChildByName("questionLabel"));
     EXPECT_FLOAT_EQ(text->format().size, NumberSearchView::INSTRUCTION_SIZE *
-                                                      AssetLoader::getInstance().fontScaleFactor());
+                                             AssetLoader::getInstance().fontScaleFactor());
     EXPECT_GE(board.y, label.y + label.height);
     EXPECT_LE(board.y + board.height, bar.y);
     EXPECT_NEAR(board.x + board.width / 2, stage.stageWidth() / 2, 0.5);
@@ -250,6 +250,44 @@ TEST(NumberSearchView, TheFifthQuestionIsFollowedByABonusStage) {
     EXPECT_EQ(flow.search()->askedVOs().size(), 5u);
     ASSERT_TRUE(flow.untilTimed());
     EXPECT_EQ(flow.search()->askedVOs().size(), 6u);
+}
+
+}  // namespace
+
+namespace {
+
+// The rejection is due 200 ms after the full set; the time-out takes the board away first.
+TEST(NumberSearchView, ARejectionDueAfterTheTimeOutLeavesTheNextBoardAlone) {
+    PickGameFlow flow;
+    flow.open("Number_Search");
+    NumberSearchView& view = *flow.search();
+    std::vector<std::string> answers = split(view.nowVO()->ans());
+    flow.advance(9900);
+    flow.select({answers[0], answers[1], wrongOnes(*view.nowVO())[0]});
+    flow.advance(150);
+    EXPECT_EQ(view.lifeCount(), 2);
+    ASSERT_TRUE(flow.untilTimed());
+    for (const std::string& number : view.board()->numbers()) {
+        EXPECT_EQ(view.board()->lookOf(number), Look::Plain) << number;
+    }
+}
+
+// After declining to quit the board is gone until the fresh question is asked.
+TEST(NumberSearchView, PowerUpsBetweenARestartAndItsQuestionAreNotSpent) {
+    PickGameFlow flow;
+    flow.open("Number_Search");
+    NumberSearchView& view = *flow.search();
+    ASSERT_TRUE(flow.tap("backButton"));
+    ASSERT_TRUE(flow.tap("no"));
+    flow.advance(250);
+    ASSERT_EQ(view.board(), nullptr);
+    for (const char* powerUp : {"bulb", "hint", "hourglass"}) EXPECT_TRUE(flow.tap(powerUp));
+    EXPECT_EQ(flow.data().getBonus(UserDataModel::BONUS_SKIP), 3);
+    EXPECT_EQ(flow.data().getBonus(UserDataModel::BONUS_HINT), 3);
+    EXPECT_EQ(flow.data().getBonus(UserDataModel::BONUS_HOUR_GLASS), 3);
+    ASSERT_TRUE(flow.untilTimed());
+    EXPECT_NE(view.board(), nullptr);
+    EXPECT_TRUE(view.rightSelections().empty());
 }
 
 }  // namespace
