@@ -11,6 +11,7 @@
 #include "views/gameView/AdditionView.h"
 #include "views/gameView/CountView.h"
 #include "views/gameView/DivisionView.h"
+#include "views/gameView/MixedBagView.h"
 #include "views/gameView/MultiplicationView.h"
 #include "views/gameView/NumberSearchView.h"
 #include "views/gameView/PercentageView.h"
@@ -36,7 +37,8 @@ const std::vector<GameLauncher::GameEntry>& GameLauncher::games() {
         {AppViewEvents::COUNTING_VIEW, SubjectVO::SUB_123, 0x3DC48D, make<CountView>},
         {AppViewEvents::NUMBER_SEARCH_VIEW, SubjectVO::SUB_ODDEVEN, 0xF15906,
          make<NumberSearchView>},
-        {AppViewEvents::MXIED_BAG_VIEW, SubjectVO::SUB_MISC, 0x90D8D3, nullptr},
+        {AppViewEvents::MXIED_BAG_VIEW, SubjectVO::SUB_MISC, MixedBagView::VIEW_COLOR,
+         make<MixedBagView>},
     };
     return table;
 }
@@ -75,7 +77,7 @@ const LevelConfig& GameLauncher::getLevelConfig() { return LevelConfig::getLevel
 bool GameLauncher::launchView(const std::string& viewname, engine::Sprite* parent,
                               const SubjectVO& subjectVO, Hooks methodObj) {
     const GameEntry* entry = entryForView(viewname);
-    if (entry == nullptr || entry->makeScreen == nullptr || parent == nullptr) return false;
+    if (entry == nullptr || parent == nullptr) return false;
     _viewId = viewname;
     _parent = parent;
     _subject = &subjectVO;

@@ -40,7 +40,7 @@ public:
         const char* viewId;
         const char* subjectId;
         std::uint32_t introColor;
-        // Makes the stand-alone game screen; null for a game whose screen is not built yet.
+        // Makes the stand-alone game screen.
         std::unique_ptr<GameViewBase> (*makeScreen)();
     };
     static const std::vector<GameEntry>& games();
@@ -52,8 +52,8 @@ public:
     GameLauncher(const GameLauncher&) = delete;
     GameLauncher& operator=(const GameLauncher&) = delete;
 
-    // Remembers the four and launches the intro. False (and nothing shown) for a view id whose
-    // game screen does not exist.
+    // Remembers the four and launches the intro. False (and nothing shown) for a view id that
+    // names no game or without a parent.
     bool launchView(const std::string& viewname, engine::Sprite* parent, const SubjectVO& subjectVO,
                     Hooks methodObj);
     // Runs one bonus stage at `gameLevel` (1 to 6) above the game screen; `callback` then gets

@@ -1,0 +1,173 @@
+#include "views/gameView/MixedBagView.h"
+
+#include <cassert>
+#include <cstdlib>
+#include <utility>
+
+#include "models/UserDataModel.h"
+#include "utils/Analytics.h"
+#include "utils/CustomTools.h"
+#include "utils/QuestionGenerator.h"
+#include "utils/SoundManager.h"
+#include "views/gameView/AdditionView.h"
+#include "views/gameView/CountView.h"
+#include "views/gameView/DivisionView.h"
+#include "views/gameView/FeedbackPanel.h"
+#include "views/gameView/MixedBagSlots.h"
+#include "views/gameView/MultiplicationView.h"
+#include "views/gameView/NumberSearchView.h"
+#include "views/gameView/PercentageView.h"
+#include "views/gameView/SubtractionView.h"
+
+namespace {
+UserDataModel& userData() { return UserDataModel::getInstance(); }
+
+int levelNumber(const std::string& level) { return std::atoi(level.c_str()); }
+
+template <class Screen>
+std::unique_ptr<GameViewBase> embed(std::shared_ptr<GameBaseVO> vo) {
+    return std::make_unique<Screen>(std::move(vo));
+}
+
+struct ChildEntry {
+    const char* viewName;
+    std::unique_ptr<GameViewBase> (*make)(std::shared_ptr<GameBaseVO>);
+};
+
+constexpr ChildEntry kChildren[] = {
+    {AppViewEvents::ADDITION_VIEW, embed<AdditionView>},
+    {AppViewEvents::SUBTRACTION_VIEW, embed<SubtractionView>},
+    {AppViewEvents::MULTIPLACTION_VIEW, embed<MultiplicationView>},
+    {AppViewEvents::DIVISION_VIEW, embed<DivisionView>},
+    {AppViewEvents::PERCENTAGE_VIEW, embed<PercentageView>},
+    {AppViewEvents::COUNTING_VIEW, embed<CountView>},
+    {AppViewEvents::NUMBER_SEARCH_VIEW, embed<NumberSearchView>},
+};
+}  // namespace
+
+MixedBagView::MixedBagView() : GameViewBase(MixedBagVO::ID, VIEW_COLOR, nullptr) {
+    setName("mixedBagView");
+    MixedBagSlots::fasterobj.reset();
+    MixedBagSlots::roundScore = 0;
+}
+
+std::unique_ptr<GameViewBase> MixedBagView::makeChild(const std::string& viewName,
+                                                      std::shared_ptr<GameBaseVO> vo) {
+    for (const ChildEntry& entry : kChildren) {
+        if (viewName == entry.viewName) return entry.make(std::move(vo));
+    }
+    return nullptr;
+}
+
+void MixedBagView::addedToStage() {
+    GameViewBase::addedToStage();
+    if (_bg) return;
+    _bg = addBackground();
+    addFeedback();
+    CustomTools::currentMixedBagViewInstance = this;
+    init();
+}
+
+void MixedBagView::init() {
+    disposeChild();
+    _nowVO = QuestionGenerator::getMixedBagVO(_gameLevel);
+    CustomTools::removeTimeout(_launch);
+    _launch = CustomTools::setTimeoutObj({lifeToken(),
+                                          [this] {
+                                              CustomTools::removeTimeout(_launch);
+                                              dispatchEventWith(AppViewEvents::GAME_VIEW_LAUNCHED);
+                                              launchChild();
+                                          }},
+                                         LAUNCH_MS);
+}
+
+void MixedBagView::launchChild() {
+    disposeChild();
+    _askedVOs.push_back(_nowVO);
+    std::unique_ptr<GameViewBase> screen = makeChild(_nowVO->ans(), _nowVO->gameVo());
+    assert(screen && "every game the Mixed Bag picks has a screen");
+    screen->setVisible(false);
+    _child.replace(*this, std::move(screen));
+    listenToChild();
+    _child->updateFasterIndicatorForMoxBag(MixedBagSlots::fasterobj);
+}
+
+void MixedBagView::listenToChild() {
+    _child.listen(AppViewEvents::GAME_VIEW_LAUNCHED, [this](engine::Event&) { childLaunched(); });
+    _child.listen(SET_CURRENT_GAME_IN_PROGRESS,
+                  [this](engine::Event&) { CustomTools::setCurrentGameInprogress(this); });
+    _child.listen(AppViewEvents::GAME_VIEW_END, [this](engine::Event& event) {
+        if (const auto* result = event.dataAs<AppViewEvents::Result>()) childEnded(*result);
+    });
+}
+
+void MixedBagView::childLaunched() {
+    if (!_child) return;
+    _child->updateLevelIndicatorForMoxBag(*_nowVO);
+    _child->setVisible(true);
+}
+
+void MixedBagView::childEnded(const AppViewEvents::Result& result) {
+    // The child's question is no longer timed, so a resume from now on restarts nothing.
+    if (CustomTools::currentGameInprogress() == this) CustomTools::removeCurrentGameInprogress();
+    if (result.event == DISPLAY_FEEDBACK) {
+        giveFeedback(result.isAnsCorrect);
+    } else if (result.event == PROGRESS_BAR_COMPLETED) {
+        giveFeedback(false);
+    } else if (result.event == BACK_BUTTON_CLICK) {
+        sendGameViewEnd(BACK_BUTTON_CLICK);
+    }
+}
+
+void MixedBagView::giveFeedback(bool isCorrect) {
+    setChildIndex(feedbackPanel(), numChildren() - 1);
+    checkDailyChallengeComplete(isCorrect);
+    _nowVO->setIsAnsCorrect(isCorrect);
+    if (isCorrect) {
+        userData().setScore(*_nowVO, static_cast<std::int64_t>(MixedBagSlots::roundScore));
+        SoundManager::getInstance().playSoundOnceById("Right");
+    }
+    displayFeedback(*_nowVO, [this, isCorrect] {
+        if (isCorrect) {
+            addCorrectFeedback();
+        } else {
+            addIncorrectFeedback();
+        }
+    });
+    Analytics::send("GAME_QUESTION_ATTEMPTED", {{"gameName", viewId()}});
+}
+
+void MixedBagView::feedbackRemoving() {
+    std::string unlocked = userData().getuserLevel(viewId());
+    std::shared_ptr<MixedBagVO> answered = _nowVO;
+    std::shared_ptr<MixedBagVO> next =
+        QuestionGenerator::getMixedBagVO(userData().getPlayingLevel(viewId()));
+    if (next->level() != answered->level()) {
+        next = QuestionGenerator::getMixedBagVO(next->level());
+        levelUpdated(*next, levelNumber(next->level()) > levelNumber(unlocked));
+    }
+    _nowVO = next;
+    disposeChild();
+    if (getCorrectAnswerCount(_askedVOs) % 5 == 0) showCover(true);
+}
+
+void MixedBagView::feedbackRemoved() {
+    if (getCorrectAnswerCount(_askedVOs) % 5 == 0) {
+        runBonusStage(_nowVO->level(), [this] { launchChild(); });
+        return;
+    }
+    launchChild();
+}
+
+void MixedBagView::disposeChild() { _child.clear(); }
+
+void MixedBagView::dispose() {
+    if (isDisposed()) return;
+    disposeChild();
+    CustomTools::removeTimeout(_launch);
+    _launch.reset();
+    if (CustomTools::currentMixedBagViewInstance == this) {
+        CustomTools::currentMixedBagViewInstance = nullptr;
+    }
+    GameViewBase::dispose();
+}

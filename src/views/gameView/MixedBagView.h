@@ -1,0 +1,53 @@
+// The Mixed Bag game: every question is one question of another game, picked at random and run by
+// that game's own screen embedded inside this one. The Mixed Bag keeps the lives, the running
+// score, the level, the speed-up and the bonus rhythm; the child screen shows everything else.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "events/AppViewEvents.h"
+#include "models/vo/MixedBagVO.h"
+#include "views/CurrentScreen.h"
+#include "views/gameView/GameViewBase.h"
+
+class MixedBagView : public GameViewBase {
+public:
+    static constexpr std::uint32_t VIEW_COLOR = 0x90D8D3;
+    static constexpr int LAUNCH_MS = 200;
+
+    // Empties the speed-up record and the points slot it shares with its children.
+    MixedBagView();
+
+    void addedToStage() override;
+    // Drops the running child and asks a fresh pick at the Mixed Bag's level.
+    void init() override;
+    void feedbackRemoving() override;
+    void feedbackRemoved() override;
+    void dispose() override;
+
+    // The embedded screen of the game `viewName` ("ADDITION_VIEW" to "NUMBER_SEARCH_VIEW") asking
+    // `vo`; null for a name that is none of the seven.
+    static std::unique_ptr<GameViewBase> makeChild(const std::string& viewName,
+                                                   std::shared_ptr<GameBaseVO> vo);
+
+    GameViewBase* child() const { return _child.get(); }
+    const std::shared_ptr<MixedBagVO>& nowVO() const { return _nowVO; }
+    const std::vector<std::shared_ptr<GameBaseVO>>& askedVOs() const { return _askedVOs; }
+
+private:
+    void launchChild();
+    void listenToChild();
+    void childLaunched();
+    void childEnded(const AppViewEvents::Result& result);
+    void giveFeedback(bool isCorrect);
+    void disposeChild();
+
+    std::shared_ptr<MixedBagVO> _nowVO;
+    std::vector<std::shared_ptr<GameBaseVO>> _askedVOs;
+    CurrentScreen<GameViewBase> _child;
+    engine::Quad* _bg = nullptr;
+    std::shared_ptr<TimeoutTimer> _launch;
+};

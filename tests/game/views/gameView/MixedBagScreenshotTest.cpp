@@ -1,0 +1,50 @@
+// Draws a Mixed Bag question of each of the seven games and writes the pictures under the build
+// folder (screenshots/mixedBag/) for a person to review; checks each is drawn and is the child's.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "MixedBagFlow.h"
+#include "utils/QuestionGenerator.h"
+
+namespace {
+
+// Writes the frame and returns how many different colours it holds (sampled): a blank picture
+// has one or two.
+int shoot(engine::HeadlessHost& host, const std::string& name) {
+    std::filesystem::path folder =
+        std::filesystem::path(MATHSAPP_TEST_BINARY_DIR) / "screenshots" / "mixedBag";
+    std::filesystem::create_directories(folder);
+    std::filesystem::path file = folder / (name + ".png");
+    if (!host.shot(file.string())) return 0;
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) return 0;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return 0;
+    std::set<Uint32> colours;
+    const auto* pixels = static_cast<const Uint32*>(rgba->pixels);
+    const int stride = rgba->pitch / 4;
+    for (int y = 0; y < rgba->h; y += 3) {
+        for (int x = 0; x < rgba->w; x += 3) colours.insert(pixels[y * stride + x]);
+    }
+    SDL_FreeSurface(rgba);
+    return static_cast<int>(colours.size());
+}
+
+TEST(MixedBagScreenshot, AChildOfEachGame) {
+    MixedBagFlow flow;
+    flow.startMixedBag();
+    for (const char* game : QuestionGenerator::MIXED_BAG_GAMES) {
+        flow.untilChild(game);
+        flow.advance(2500);
+        ASSERT_TRUE(flow.child() && flow.child()->visible()) << game;
+        EXPECT_EQ(flow.textOf("levelIndicator"), "L1") << game;
+        EXPECT_GT(shoot(flow.host, game), 12) << game << " looks blank";
+    }
+}
+
+}  // namespace
