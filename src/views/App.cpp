@@ -210,11 +210,7 @@ void App::homeHandler(const SubjectVO& subject) {
     GameLauncher::Hooks hooks{[home = engine::Ref<HomeScreen>(_homeScreen)] {
         if (home) home->updateCoin();
     }};
-    if (!GameLauncher::getInstance().launchView(entry->viewId, this, subject, std::move(hooks))) {
-        if (engine::Analytics* analytics = engine::services().analytics) {
-            analytics->info(std::string("no game screen for ") + entry->viewId + " yet");
-        }
-    }
+    GameLauncher::getInstance().launchView(entry->viewId, this, subject, std::move(hooks));
 }
 
 void App::startDailyChallenge() {
