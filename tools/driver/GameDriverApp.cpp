@@ -14,6 +14,7 @@
 #include "views/App.h"
 #include "views/gameView/GameLauncher.h"
 #include "views/gameView/GameViewBase.h"
+#include "views/gameView/MixedBagView.h"
 #include "views/gameView/QuestionTimerBar.h"
 #include "views/gameView/bonusView/BaseBonusGame.h"
 #include "views/menu/MenuView.h"
@@ -76,7 +77,8 @@ const char* menuScreen(App* app) {
 // What the player looks at, asked of the owners of the screens: a bonus stage, the end screen,
 // the game, its intro, the daily challenge pop-up, the menu and its screens, else the home
 // screen; the subject of the game under way, its lives and whether a question is being timed,
-// and the puzzle of a bonus stage.
+// the puzzle of a bonus stage, and in the Mixed Bag the subject of the game screen asking its
+// question (null between questions).
 nlohmann::json screenState(App* app) {
     GameLauncher& launcher = GameLauncher::getInstance();
     GameViewBase* game = launcher.gameView();
@@ -102,10 +104,16 @@ nlohmann::json screenState(App* app) {
         if (entry != nullptr) state["subject"] = entry->subjectId;
     }
     if (stage != nullptr) state["puzzle"] = stage->puzzleName();
+    // The Mixed Bag asks its questions through its child screen.
+    auto* bag = dynamic_cast<MixedBagView*>(game);
+    GameViewBase* asking = bag != nullptr ? bag->child() : game;
     if (game != nullptr) {
         state["lives"] = game->lifeCount();
-        state["questionTimed"] = game->timerBar() != nullptr && game->timerBar()->isRunning();
+        state["questionTimed"] =
+            asking != nullptr && asking->timerBar() != nullptr && asking->timerBar()->isRunning();
     }
+    if (bag != nullptr)
+        state["child"] = asking ? nlohmann::json(asking->viewId()) : nlohmann::json();
     return state;
 }
 
