@@ -12,29 +12,35 @@ int countOf(const std::vector<std::string>& sounds, const std::string& id) {
     return static_cast<int>(std::count(sounds.begin(), sounds.end(), id));
 }
 
-TEST(Intro, ALockedLevelTellsTheScoreThatUnlocksItAndChangesNothing) {
-    struct Case {
-        const char* pressed;
-        const char* message;
-    };
-    for (Case c : {Case{"level_3", "achieve 2,000 points to unlock"},
-                   Case{"level_4", "achieve 4,000 points to unlock"},
-                   Case{"level_6", "achieve 16,000 points to unlock"}}) {
-        GameFlow flow;
-        flow.data().setPlayingLevel("Addition", "2");
-        flow.data().setPlayingLevel("Addition", "1");
-        flow.choose("Addition");
-        EXPECT_FALSE(flow.seen("lock_2"));
-        for (const char* lock : {"lock_3", "lock_4", "lock_5", "lock_6"}) {
-            EXPECT_TRUE(flow.seen(lock)) << lock;
-        }
-        ASSERT_TRUE(flow.tap(c.pressed));
-        flow.advance(100);
-        EXPECT_EQ(flow.textOf("alertMessage"), c.message);
-        EXPECT_EQ(flow.data().getPlayingLevel("Addition"), "1") << c.pressed;
-        EXPECT_EQ(flow.textOf("levelText"), "level 1");
+struct LockCase {
+    const char* pressed;
+    const char* message;
+};
+
+// Each case in a process of its own (gtest_discover_tests), as the game's single instances need.
+class LockedLevel : public testing::TestWithParam<LockCase> {};
+
+TEST_P(LockedLevel, TellsTheScoreThatUnlocksItAndChangesNothing) {
+    GameFlow flow;
+    flow.data().setPlayingLevel("Addition", "2");
+    flow.data().setPlayingLevel("Addition", "1");
+    flow.choose("Addition");
+    EXPECT_FALSE(flow.seen("lock_2"));
+    for (const char* lock : {"lock_3", "lock_4", "lock_5", "lock_6"}) {
+        EXPECT_TRUE(flow.seen(lock)) << lock;
     }
+    ASSERT_TRUE(flow.tap(GetParam().pressed));
+    flow.advance(100);
+    EXPECT_EQ(flow.textOf("alertMessage"), GetParam().message);
+    EXPECT_EQ(flow.data().getPlayingLevel("Addition"), "1");
+    EXPECT_EQ(flow.textOf("levelText"), "level 1");
 }
+
+INSTANTIATE_TEST_SUITE_P(Intro, LockedLevel,
+                         testing::Values(LockCase{"level_3", "achieve 2,000 points to unlock"},
+                                         LockCase{"level_4", "achieve 4,000 points to unlock"},
+                                         LockCase{"level_6", "achieve 16,000 points to unlock"}),
+                         [](const auto& info) { return std::string(info.param.pressed); });
 
 TEST(Intro, PickingALowerLevelRewritesTheTextsStoresItAndStartsThere) {
     GameFlow flow;
@@ -69,24 +75,27 @@ TEST(Intro, ASecondTapOnPlayDuringTheCountdownDoesNothing) {
     EXPECT_EQ(GameLauncher::getInstance().introView(), nullptr);
 }
 
-TEST(Intro, DecliningToLeaveLetsTheCountdownRunOnAndLeavingStopsIt) {
-    for (bool leave : {false, true}) {
-        GameFlow flow;
-        flow.choose("Addition");
-        ASSERT_TRUE(flow.tap("playButton"));
-        flow.advance(1000);
-        flow.sounds();
-        ASSERT_TRUE(flow.tap("introBack"));
-        flow.advance(50);
-        EXPECT_EQ(flow.textOf("alertMessage"), "Are you sure you want to end the game?");
-        ASSERT_TRUE(flow.tap(leave ? "yes" : "no"));
-        std::vector<std::string> sounds = flow.sounds();
-        EXPECT_EQ(countOf(sounds, "BackButton"), leave ? 1 : 2);
-        EXPECT_EQ(countOf(sounds, "NextButton"), leave ? 1 : 0);
-        flow.advance(GameFlow::COUNTDOWN_MS);
-        EXPECT_EQ(GameLauncher::getInstance().gameView() != nullptr, !leave) << leave;
-    }
+class LeavingTheIntro : public testing::TestWithParam<bool> {};
+
+TEST_P(LeavingTheIntro, YesStopsTheCountdownAndNoLetsItRunOn) {
+    const bool leave = GetParam();
+    GameFlow flow;
+    flow.choose("Addition");
+    ASSERT_TRUE(flow.tap("playButton"));
+    flow.advance(1000);
+    flow.sounds();
+    ASSERT_TRUE(flow.tap("introBack"));
+    flow.advance(50);
+    EXPECT_EQ(flow.textOf("alertMessage"), "Are you sure you want to end the game?");
+    ASSERT_TRUE(flow.tap(leave ? "yes" : "no"));
+    std::vector<std::string> sounds = flow.sounds();
+    EXPECT_EQ(countOf(sounds, "BackButton"), leave ? 1 : 2);
+    EXPECT_EQ(countOf(sounds, "NextButton"), leave ? 1 : 0);
+    flow.advance(GameFlow::COUNTDOWN_MS);
+    EXPECT_EQ(GameLauncher::getInstance().gameView() != nullptr, !leave);
 }
+
+INSTANTIATE_TEST_SUITE_P(Intro, LeavingTheIntro, testing::Bool());
 
 TEST(Intro, AGameNeverPlayedShowsLevelOneAndAHighScoreOfNought) {
     GameFlow flow;

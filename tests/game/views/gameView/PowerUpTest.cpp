@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "GameFlowFixture.h"
+
+namespace {
+
+std::string indicatorOf(GameFlow& flow) {
+    nlohmann::json tree = flow.host.tree();
+    const nlohmann::json* indicator = GameFlow::namedIn(tree, "fasterIndicator");
+    return indicator ? indicator->value("texture", "") : std::string();
+}
+
+// How long the running question lasts: the time until its time-out costs a life.
+double questionSeconds(GameFlow& flow) {
+    int lives = flow.screen()->lifeCount();
+    double ms = 0;
+    while (flow.screen()->lifeCount() == lives && ms < 12000) {
+        flow.advance(10);
+        ms += 10;
+    }
+    return ms / 1000;
+}
+
+// Each case in a process of its own (gtest_discover_tests), as the game's single instances need.
+class HourGlass : public testing::TestWithParam<int> {};
+
+TEST_P(HourGlass, RefillsTheTimerOnlyWhenThePlayerHasOne) {
+    const int hourGlasses = GetParam();
+    GameFlow flow;
+    flow.start("Addition");
+    flow.data().addBonus(hourGlasses - 3, UserDataModel::BONUS_HOUR_GLASS);
+    flow.advance(4000);
+    flow.sounds();
+    ASSERT_TRUE(flow.tap("hourglass"));
+    flow.advance(20);
+    EXPECT_EQ(flow.textOf("pointsCounter"), hourGlasses ? "100" : "60");
+    EXPECT_EQ(flow.played("Topup"), hourGlasses == 1);
+    EXPECT_EQ(flow.textOf("hourglassCount"), "0");
+    EXPECT_EQ(flow.data().getBonus(UserDataModel::BONUS_HOUR_GLASS), 0);
+    EXPECT_TRUE(flow.screen()->timerBar()->isRunning());
+}
+
+INSTANTIATE_TEST_SUITE_P(PowerUps, HourGlass, testing::Values(0, 1));
+
+TEST(PowerUps, TheBulbWithoutSkipsDoesNothing) {
+    GameFlow flow;
+    flow.start("Addition");
+    flow.data().addBonus(-3, UserDataModel::BONUS_SKIP);
+    flow.sounds();
+    ASSERT_TRUE(flow.tap("bulb"));
+    flow.advance(1500);
+    EXPECT_FALSE(flow.screen()->nowVO()->isAnsCorrect());
+    EXPECT_EQ(flow.textOf("keypadDisplay"), "");
+    EXPECT_FALSE(flow.played("Eureka"));
+    EXPECT_TRUE(flow.screen()->timerBar()->isRunning());
+}
+
+TEST(PowerUps, TheFirstMarkOfLevelOneShowsTheBannerAndShortensTheNextQuestion) {
+    GameFlow flow;
+    flow.start("Addition");
+    EXPECT_EQ(indicatorOf(flow), "faster_indicator_0.png");
+    flow.data().resetRoundScore("Addition", 150);
+    flow.sounds();
+    flow.typeAnswer();
+    // The 300 ms hold, the score's count-up, 200 ms, then the banner 500 ms later.
+    flow.advance(2300);
+    EXPECT_TRUE(flow.seen("fasterText"));
+    EXPECT_TRUE(flow.played("FasterSound"));
+    EXPECT_EQ(indicatorOf(flow), "faster_indicator_1.png");
+    flow.untilQuestionRuns();
+    EXPECT_FALSE(flow.seen("fasterText")) << "the banner leaves with the panel";
+    EXPECT_NEAR(questionSeconds(flow), 8, 0.05);
+}
+
+TEST(PowerUps, TheAnswerThatReachesTheThresholdStartsTheNewLevelsMarksWithoutABanner) {
+    GameFlow flow;
+    flow.start("Addition");
+    for (std::int64_t score : {250, 450, 650, 850}) {
+        flow.data().resetRoundScore("Addition", score);
+        flow.answerRight();
+    }
+    ASSERT_EQ(indicatorOf(flow), "faster_indicator_4.png");
+    flow.data().resetRoundScore("Addition", 960);
+    flow.typeAnswer();
+    flow.advance(2300);
+    EXPECT_FALSE(flow.seen("fasterText"));
+    flow.untilQuestionRuns();
+    EXPECT_EQ(flow.textOf("levelIndicator"), "L2");
+    EXPECT_EQ(indicatorOf(flow), "faster_indicator_0.png");
+    EXPECT_NEAR(questionSeconds(flow), 10, 0.05);
+}
+
+TEST(PowerUps, AWrongAnswerNeverPassesAMark) {
+    GameFlow flow;
+    flow.start("Addition");
+    flow.data().resetRoundScore("Addition", 500);
+    flow.timeOut();
+    EXPECT_EQ(indicatorOf(flow), "faster_indicator_0.png");
+    EXPECT_NEAR(questionSeconds(flow), 10, 0.05);
+}
+
+}  // namespace
