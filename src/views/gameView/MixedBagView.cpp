@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/display/Quad.h"
 #include "models/UserDataModel.h"
 #include "utils/Analytics.h"
 #include "utils/CustomTools.h"
@@ -88,6 +89,8 @@ void MixedBagView::launchChild() {
     assert(screen && "every game the Mixed Bag picks has a screen");
     screen->setVisible(false);
     _child.replace(*this, std::move(screen));
+    // Just above the background: the panel and a level notification still showing stay on top.
+    setChildIndex(_child.get(), getChildIndex(_bg) + 1);
     listenToChild();
     _child->updateFasterIndicatorForMoxBag(MixedBagSlots::fasterobj);
 }

@@ -47,4 +47,15 @@ TEST(MixedBagScreenshot, AChildOfEachGame) {
     }
 }
 
+TEST(MixedBagScreenshot, TheLevelNotificationOverTheNextChild) {
+    MixedBagFlow flow;
+    flow.startMixedBag();
+    flow.untilKeypadChild();
+    flow.data().resetRoundScore("Mixed_Bag", 990);
+    flow.answerKeypadChildRight();
+    EXPECT_EQ(flow.textOf("notificationMessage"), "Level 2 unlocked");
+    flow.advance(100);
+    EXPECT_GT(shoot(flow.host, "level-notification"), 12);
+}
+
 }  // namespace

@@ -113,6 +113,9 @@ TEST(MixedBag, TheChildAfterTheThresholdIsDrawnAtTheNextLevel) {
     EXPECT_EQ(flow.data().getCoins(), coins + 200);
     EXPECT_EQ(flow.textOf("notificationMessage"), "Level 2 unlocked");
     flow.untilChildRuns();
+    engine::DisplayObject* notification = flow.bag()->getChildByName("notificationView");
+    ASSERT_NE(notification, nullptr) << "still showing as the next child starts";
+    EXPECT_GT(flow.bag()->getChildIndex(notification), flow.bag()->getChildIndex(flow.child()));
     EXPECT_EQ(flow.textOf("levelIndicator"), "L2");
     EXPECT_EQ(flow.bag()->askedVOs().back()->level(), "2");
 }
