@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 namespace engine {
 
@@ -19,6 +20,29 @@ void RenderBatch::pushClip(Rect nativeRect) {
 void RenderBatch::popClip() {
     assert(!clips_.empty() && "popClip without a matching pushClip");
     clips_.pop_back();
+}
+
+bool RenderBatch::coversAll(const Point (&corners)[4]) const {
+    if (runs_.empty()) return false;
+    bool upright = corners[0].y == corners[1].y && corners[2].y == corners[3].y &&
+                   corners[0].x == corners[3].x && corners[1].x == corners[2].x;
+    if (!upright) return false;
+    Rect cover{std::min(corners[0].x, corners[1].x), std::min(corners[0].y, corners[3].y),
+               std::abs(corners[1].x - corners[0].x), std::abs(corners[3].y - corners[0].y)};
+    auto inside = [&](float x, float y) {
+        return x >= cover.x && x <= cover.right() && y >= cover.y && y <= cover.bottom();
+    };
+    // A clipped run shows nothing outside its clip, wherever its quads lie.
+    return std::all_of(runs_.begin(), runs_.end(), [&](const DrawRun& run) {
+        if (run.clip) {
+            return inside(run.clip->x, run.clip->y) &&
+                   inside(run.clip->right(), run.clip->bottom());
+        }
+        auto first = indices_.begin() + run.firstIndex;
+        return std::all_of(first, first + run.indexCount, [&](int index) {
+            return inside(vertices_[index].x, vertices_[index].y);
+        });
+    });
 }
 
 void RenderBatch::addQuad(const Matrix& toNative, float width, float height, const Texture* texture,
@@ -42,15 +66,22 @@ void RenderBatch::addQuad(const Matrix& toNative, Rect local, const TexturePage*
     auto r = static_cast<std::uint8_t>(color >> 16);
     auto g = static_cast<std::uint8_t>(color >> 8);
     auto b = static_cast<std::uint8_t>(color);
+    const Point corners[4] = {toNative.apply(Point{local.x, local.y}),
+                              toNative.apply(Point{local.right(), local.y}),
+                              toNative.apply(Point{local.right(), local.bottom()}),
+                              toNative.apply(Point{local.x, local.bottom()})};
+    // What an opaque flat quad covers cannot be seen: a frame under a full-screen page (the menu
+    // over the home screen) then stays the same picture while the page underneath animates.
+    if (!page && a == 255 && !clip && coversAll(corners)) {
+        vertices_.clear();
+        indices_.clear();
+        runs_.clear();
+    }
     int base = static_cast<int>(vertices_.size());
-    auto corner = [&](float x, float y, float u, float v) {
-        Point p = toNative.apply(Point{x, y});
-        vertices_.push_back({p.x, p.y, r, g, b, a, u, v});
-    };
-    corner(local.x, local.y, u0, v0);
-    corner(local.right(), local.y, u1, v0);
-    corner(local.right(), local.bottom(), u1, v1);
-    corner(local.x, local.bottom(), u0, v1);
+    const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
+    for (int i = 0; i < 4; ++i) {
+        vertices_.push_back({corners[i].x, corners[i].y, r, g, b, a, us[i], vs[i]});
+    }
     for (int offset : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + offset);
     if (runs_.empty() || runs_.back().page != page || runs_.back().clip != clip) {
         runs_.push_back({page, static_cast<int>(indices_.size()) - 6, 0, clip});

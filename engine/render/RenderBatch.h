@@ -26,6 +26,7 @@ struct DrawRun {
 };
 
 // Collects the quads of a frame, merging consecutive quads of one page and one clip into one run.
+// An opaque flat quad that covers everything added before it drops what it hides.
 // Its vectors keep their capacity from frame to frame, so a steady scene allocates nothing.
 class RenderBatch {
 public:
@@ -47,6 +48,9 @@ public:
     const std::vector<DrawRun>& runs() const { return runs_; }
 
 private:
+    // Whether the upright rectangle of `corners` holds everything drawn so far that can show.
+    bool coversAll(const Point (&corners)[4]) const;
+
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<DrawRun> runs_;
