@@ -1,15 +1,26 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
 namespace {
 
-// Moves `child` so that its bounds in its parent start at (x, y).
+// Whether `from` and `to` differ by more than float rounding of numbers of their size.
+bool apart(float from, float to) {
+    constexpr float kRounding = 1e-5f;
+    return std::abs(to - from) > kRounding * std::max({1.0f, std::abs(from), std::abs(to)});
+}
+
+// Moves `child` so that its bounds in its parent start at (x, y). One already there, but for a
+// rounding step, stays: moving it would round the other way and move it back at the next
+// arrangement, so a still screen would change at every frame.
 void placeAt(DisplayObject* child, float x, float y) {
     Rect bounds = child->getBounds(child->parent());
-    child->setPosition(child->x() + x - bounds.x, child->y() + y - bounds.y);
+    float newX = apart(bounds.x, x) ? child->x() + x - bounds.x : child->x();
+    float newY = apart(bounds.y, y) ? child->y() + y - bounds.y : child->y();
+    child->setPosition(newX, newY);
 }
 
 float alignOffset(float spare, bool centre, bool end) {

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/display/Quad.h"
+#include "engine/display/Sprite.h"
 #include "engine/ui/LayoutGroup.h"
 
 using engine::HorizontalAlign;
 using engine::Layout;
 using engine::LayoutGroup;
 using engine::Quad;
+using engine::Sprite;
 using engine::VerticalAlign;
 
 namespace {
@@ -70,6 +72,31 @@ TEST(LayoutGroupTest, FollowsAChildThatChangesSize) {
     quads[0]->setWidth(100);
     EXPECT_FLOAT_EQ(group.width(), 180);
     EXPECT_FLOAT_EQ(quads[2]->x(), 120);
+}
+
+// Arranging again must leave every child exactly where it is, or a still screen would change (by
+// a rounding step) at every frame and be drawn again and again.
+TEST(LayoutGroupTest, ArrangingAgainMovesNothing) {
+    int moved = 0;
+    for (int step = 1; step <= 400; ++step) {
+        LayoutGroup group(Layout::horizontal(0.37f * step).withPadding(0.013f * step));
+        std::vector<Sprite*> children;
+        for (int i = 0; i < 6; ++i) {
+            auto child = std::make_unique<Sprite>();
+            // A picture that does not start at its holder's origin.
+            child->addChild(std::make_unique<Quad>(31.7f + i, 20))->setX(3.3f * step / 7);
+            children.push_back(group.addChild(std::move(child)));
+        }
+        float width = group.width();
+        std::vector<float> placed;
+        for (Sprite* child : children) placed.push_back(child->x());
+        for (int again = 0; again < 3; ++again) {
+            moved += group.width() != width;
+            for (std::size_t i = 0; i < children.size(); ++i)
+                moved += children[i]->x() != placed[i];
+        }
+    }
+    EXPECT_EQ(moved, 0);
 }
 
 }  // namespace
