@@ -19,17 +19,17 @@ void TextField::setText(std::string text) {
     dirty_ = true;
 }
 
-void TextField::setFormat(TextFormat format) {
+void TextField::setFormat(const TextFormat& format) {
     formatSet_ = true;
     if (format == format_) return;
-    format_ = std::move(format);
+    format_ = format;
     dirty_ = true;
 }
 
 void TextField::setColor(std::uint32_t color) {
     TextFormat changed = effectiveFormat();
     changed.color = color;
-    setFormat(std::move(changed));
+    setFormat(changed);
 }
 
 void TextField::setWordWrap(bool wrap) {

@@ -26,7 +26,8 @@ public:
     void setText(std::string text);
     // The format as set on this field.
     const TextFormat& format() const { return format_; }
-    void setFormat(TextFormat format);
+    // Setting the format in use again changes nothing and costs no copy.
+    void setFormat(const TextFormat& format);
     // Changes the colour of the format in use (the theme's, if this field had none of its own).
     void setColor(std::uint32_t color);
     // Whether a format was set on this field (else a control may take its theme's).

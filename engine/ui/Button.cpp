@@ -93,8 +93,10 @@ void Button::clearStyleProvider() {
 
 void Button::applyTheme() {
     const Theme* theme = styleCleared_ ? nullptr : Theme::current();
-    const TextFormat* format = format_ ? &*format_ : theme ? &theme->buttonFormat : nullptr;
-    labelField_->setFormat(format ? *format : TextFormat{});
+    static const TextFormat none;
+    const TextFormat* format = format_ ? &*format_ : theme ? &theme->buttonFormat : &none;
+    // Runs at every frame's drawing: the label's own format is set again without a copy.
+    labelField_->setFormat(*format);
     if (theme && !upSkin_) {
         auto up = std::make_unique<Quad>(1, 1, theme->buttonUpColor);
         auto down = std::make_unique<Quad>(1, 1, theme->buttonDownColor);
