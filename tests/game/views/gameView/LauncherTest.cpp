@@ -100,4 +100,21 @@ TEST(Launcher, TheGameScreenStaysHiddenUnderTheIntroUntilItHasLaunched) {
     EXPECT_EQ(SoundManager::getInstance().activeLoopId(), "GamePlayLoop");
 }
 
+TEST(Launcher, TodaysChallengeIsPlayedAsAGameOfItsSubject) {
+    GameFlow flow(GameFlow::challenge("Division", "row", 5, "coin", 100));
+    flow.advance(500);
+    flow.host.drag({300, 400}, {40, 400}, 300);
+    flow.advance(1000);
+    ASSERT_TRUE(flow.tap("button_8"));
+    flow.advance(500);
+    ASSERT_TRUE(flow.tap("dcStart"));
+    flow.advance(200);
+    EXPECT_FALSE(flow.game->root().dailyChallengeView().isShown());
+    ASSERT_NE(GameLauncher::getInstance().introView(), nullptr);
+    EXPECT_EQ(GameLauncher::getInstance().introView()->gameId(), "Division");
+    flow.play();
+    ASSERT_NE(flow.screen(), nullptr);
+    EXPECT_EQ(flow.screen()->viewId(), "Division");
+}
+
 }  // namespace
