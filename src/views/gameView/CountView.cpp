@@ -14,11 +14,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "events/AppEvent.h"
-#include "events/AppViewEvents.h"
 #include "models/SubjectVO.h"
 #include "models/UserDataModel.h"
 #include "services/QuestionService.h"
-#include "utils/Analytics.h"
 #include "utils/AssetLoader.h"
 #include "utils/CustomTools.h"
 #include "utils/MathRandom.h"
@@ -30,7 +28,6 @@
 #include "views/gameView/QuestionTimerBar.h"
 
 namespace {
-constexpr int kLaunchMs = 200;
 constexpr int kAnswerButtons = 3;
 constexpr float kAnswerTop = 0.715f;   // of the stage height
 constexpr float kModeTextTop = 0.23f;  // of the stage height
@@ -40,8 +37,6 @@ constexpr float kCountLeftSize = 16;
 constexpr float kModeTextSize = 40;
 
 SoundManager& sound() { return SoundManager::getInstance(); }
-
-int levelNumber(const std::string& level) { return level.empty() ? 0 : std::atoi(level.c_str()); }
 
 float fontScale() { return static_cast<float>(AssetLoader::getInstance().fontScaleFactor()); }
 }  // namespace
@@ -112,7 +107,7 @@ void CountView::init() {
     ++_askSerial;
     removeBoard();
     removePreQuestion();
-    removeTouchBlocker();
+    releaseTouches();
     if (timerBar()->hasRun()) pauseProgressBar();
     hideAnswerInputs();
     _keypad->resetButtonColor();
@@ -122,14 +117,7 @@ void CountView::init() {
     } else {
         _nowVO = QuestionGenerator::getCountingVO(_gameLevel);
     }
-    CustomTools::removeTimeout(_launch);
-    _launch = CustomTools::setTimeoutObj({lifeToken(),
-                                          [this] {
-                                              CustomTools::removeTimeout(_launch);
-                                              dispatchEventWith(AppViewEvents::GAME_VIEW_LAUNCHED);
-                                              showPreQuestion();
-                                          }},
-                                         kLaunchMs);
+    launchThen([this] { showPreQuestion(); });
 }
 
 void CountView::showPreQuestion() {
@@ -138,13 +126,7 @@ void CountView::showPreQuestion() {
         QuestionService::randomRange(0, static_cast<double>(shapeKinds().size() - 1)));
     hideAnswerInputs();
     buildPreQuestion();
-    CustomTools::removeTimeout(_panelHold);
-    _panelHold = CustomTools::setTimeoutObj({lifeToken(),
-                                             [this] {
-                                                 CustomTools::removeTimeout(_panelHold);
-                                                 fadePreQuestion();
-                                             }},
-                                            PANEL_MS);
+    pausableAfter(_panelHold, PANEL_MS, [this] { fadePreQuestion(); });
 }
 
 void CountView::buildPreQuestion() {
@@ -362,27 +344,7 @@ void CountView::endCorrect() {
 }
 
 void CountView::holdThenCorrect() {
-    const engine::Stage& stage = *this->stage();
-    removeTouchBlocker();
-    auto blocker = std::make_unique<engine::Quad>(stage.stageWidth(), stage.stageHeight());
-    blocker->setAlpha(0);
-    blocker->setName("touchBlocker");
-    _touchBlocker = addChild(std::move(blocker));
-    CustomTools::removeTimeout(_hold);
-    _hold = CustomTools::setTimeoutObj({lifeToken(),
-                                        [this] {
-                                            CustomTools::removeTimeout(_hold);
-                                            removeTouchBlocker();
-                                            showFeedback(true);
-                                        }},
-                                       AUTO_ANSWER_HOLD_MS);
-}
-
-void CountView::removeTouchBlocker() {
-    CustomTools::removeTimeout(_hold);
-    _hold.reset();
-    if (_touchBlocker) engine::disposeLater(_touchBlocker->removeFromParent());
-    _touchBlocker = nullptr;
+    holdTouchesThen(AUTO_ANSWER_HOLD_MS, [this] { showFeedback(true); });
 }
 
 // ---- Feedback and the next question ----------------------------------------------------------
@@ -390,20 +352,7 @@ void CountView::removeTouchBlocker() {
 void CountView::showFeedback(bool isCorrect) {
     removeBoard();
     _nowVO->setIsAnsCorrect(isCorrect);
-    checkDailyChallengeComplete(isCorrect);
-    if (isCorrect && !_isMixedBagView) {
-        UserDataModel::getInstance().setScore(*_nowVO, timerBar()->points());
-    }
-    if (isCorrect) sound().playSoundOnceById("Right");
-    displayFeedback(*_nowVO, [this, isCorrect] {
-        if (!isCorrect) {
-            addIncorrectFeedback();
-            return;
-        }
-        pauseProgressBar();
-        addCorrectFeedback();
-    });
-    Analytics::send("GAME_QUESTION_ATTEMPTED", {{"gameName", SubjectVO::SUB_123}});
+    answerFeedback(*_nowVO, isCorrect, ChallengeCheck::BeforeScore);
 }
 
 void CountView::progressBarCompleted() {
@@ -414,23 +363,17 @@ void CountView::progressBarCompleted() {
 }
 
 void CountView::feedbackRemoving() {
-    std::shared_ptr<CountingVO> answered = _nowVO;
-    std::string unlocked = UserDataModel::getInstance().getuserLevel(_viewId);
-    std::shared_ptr<CountingVO> next = QuestionGenerator::getCountingVO(_gameLevel);
-    if (next->level() != answered->level()) {
-        next = QuestionGenerator::getCountingVO(next->level());
-        levelUpdated(*next, levelNumber(next->level()) > levelNumber(unlocked));
-    }
-    _nowVO = next;
+    _nowVO = nextQuestion(
+        *_nowVO, [](const std::string& level) { return QuestionGenerator::getCountingVO(level); });
     shuffleAnswerLabels();
     _keypad->setLabels(_answerLabels);
     _keypad->resetButtonColor();
     resetProgressBar();
-    if (getCorrectAnswerCount(_askedVOs) % 5 == 0) showCover(true);
+    if (bonusStageDue()) showCover(true);
 }
 
 void CountView::feedbackRemoved() {
-    if (getCorrectAnswerCount(_askedVOs) % 5 == 0) {
+    if (bonusStageDue()) {
         runBonusStage(_nowVO->level(), [this] { showPreQuestion(); });
         return;
     }
@@ -444,11 +387,7 @@ void CountView::feedbackRemoved() {
 void CountView::dispose() {
     if (isDisposed()) return;
     stopQuestion();
-    _askedVOs.clear();
     _keypadListener.reset();
     removePreQuestion();
-    removeTouchBlocker();
-    CustomTools::removeTimeout(_launch);
-    _launch.reset();
     GameViewBase::dispose();
 }

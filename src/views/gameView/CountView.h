@@ -26,7 +26,6 @@ public:
     static constexpr std::uint32_t RIGHT_BUTTON_COLOR = 0xFEB145;
     static constexpr int PANEL_MS = 2000;
     static constexpr double PANEL_FADE_SECONDS = 0.3;
-    static constexpr int AUTO_ANSWER_HOLD_MS = 1000;
     static constexpr const char* TAP_WORD = "tap";
     static constexpr const char* COUNT_WORD = "count";
     static constexpr const char* LEFT_SUFFIX = " left";
@@ -55,7 +54,6 @@ public:
     int leftToTap() const { return _leftToTap; }
     bool questionRuns() const { return _questionRuns; }
     const std::shared_ptr<CountingVO>& nowVO() const { return _nowVO; }
-    const std::vector<std::shared_ptr<GameBaseVO>>& askedVOs() const { return _askedVOs; }
     CountBoard* board() const { return _board; }
     engine::Sprite* preQuestion() const { return _preQuestion; }
     Keypad* keypad() const { return _keypad; }
@@ -80,7 +78,6 @@ private:
     void refuseCount();
     void endCorrect();
     void holdThenCorrect();
-    void removeTouchBlocker();
     void showFeedback(bool isCorrect);
     void stopQuestion();
 
@@ -89,9 +86,7 @@ private:
     engine::Label* _countLeft = nullptr;
     CountBoard* _board = nullptr;
     engine::Sprite* _preQuestion = nullptr;
-    engine::DisplayObject* _touchBlocker = nullptr;
     std::shared_ptr<CountingVO> _nowVO;
-    std::vector<std::shared_ptr<GameBaseVO>> _askedVOs;
     std::vector<std::string> _answerLabels;
     bool _isTapMode = true;
     int _targetKind = 0;
@@ -102,5 +97,5 @@ private:
     int _askSerial = 0;
     engine::Handle _keypadListener, _fade;
     std::shared_ptr<engine::Tween> _fadeTween;
-    std::shared_ptr<TimeoutTimer> _launch, _panelHold, _hold;
+    std::shared_ptr<TimeoutTimer> _panelHold;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 #include "controls/NumberSequenceTextField.h"
@@ -24,6 +25,7 @@
 #include "models/UserDataModel.h"
 #include "models/UserModel.h"
 #include "services/DailyChallenges.h"
+#include "utils/Analytics.h"
 #include "utils/AssetLoader.h"
 #include "utils/CustomTools.h"
 #include "utils/SoundManager.h"
@@ -54,7 +56,6 @@ constexpr float kFasterSize = 30;
 constexpr double kSlideSeconds = 0.5;
 constexpr double kCorrectSlideDelay = 0.5;
 constexpr double kWrongSlideDelay = 1.2;
-constexpr int kLaunchMs = 200;
 constexpr int kScoreHoldMs = 200;
 constexpr int kFasterDelayMs = 500;
 constexpr int kBannerHoldMs = 200;
@@ -65,6 +66,8 @@ constexpr std::array<double, 5> kSpeedFactors = {1, 0.8, 0.6, 0.5, 0.4};
 
 UserDataModel& userData() { return UserDataModel::getInstance(); }
 SoundManager& sound() { return SoundManager::getInstance(); }
+
+int levelNumber(const std::string& level) { return std::atoi(level.c_str()); }
 
 const LevelConfig::Level& levelRow(const std::string& level) {
     const LevelConfig::Level* row = LevelConfig::getLevelConfig().find(level);
@@ -231,6 +234,13 @@ void GameViewBase::addFeedback() {
     _feedbackHolder = addChild(std::move(panel));
 }
 
+void GameViewBase::launchThen(std::function<void()> ask) {
+    pausableAfter(_launch, LAUNCH_MS, [this, ask = std::move(ask)] {
+        dispatchEventWith(AppViewEvents::GAME_VIEW_LAUNCHED);
+        ask();
+    });
+}
+
 void GameViewBase::showCover(bool shown) {
     if (_viewHide) _viewHide->setVisible(shown);
 }
@@ -284,6 +294,22 @@ void GameViewBase::sendGameViewEnd(const std::string& event, bool isAnsCorrect,
 }
 
 // ---- Feedback --------------------------------------------------------------------------------
+
+void GameViewBase::answerFeedback(const GameBaseVO& vo, bool isCorrect, ChallengeCheck check) {
+    if (check == ChallengeCheck::BeforeScore) checkDailyChallengeComplete(isCorrect);
+    if (isCorrect && !_isMixedBagView) userData().setScore(vo, _timerBar->points());
+    if (isCorrect) sound().playSoundOnceById("Right");
+    displayFeedback(vo, [this, isCorrect, check] {
+        if (check == ChallengeCheck::AfterFeedback) checkDailyChallengeComplete(isCorrect);
+        if (!isCorrect) {
+            addIncorrectFeedback();
+            return;
+        }
+        pauseProgressBar();
+        addCorrectFeedback();
+    });
+    Analytics::send("GAME_QUESTION_ATTEMPTED", {{"gameName", _viewId}});
+}
 
 void GameViewBase::displayFeedback(const GameBaseVO& vo, std::function<void()> callback) {
     if (_isMixedBagView) {
@@ -465,6 +491,14 @@ void GameViewBase::levelUpdated(const GameBaseVO& vo, bool showNotification) {
     }
 }
 
+std::string GameViewBase::unlockedLevel() const { return userData().getuserLevel(_viewId); }
+
+void GameViewBase::announceLevel(const GameBaseVO& next, const std::string& unlocked) {
+    levelUpdated(next, levelNumber(next.level()) > levelNumber(unlocked));
+}
+
+bool GameViewBase::bonusStageDue() const { return getCorrectAnswerCount(_askedVOs) % 5 == 0; }
+
 void GameViewBase::checkDailyChallengeComplete(bool isCorrect) {
     if (_isMixedBagView) return;
     std::shared_ptr<DailyChallengeVO> challenge = DailyChallenges::todaysChallenge();
@@ -635,6 +669,26 @@ void GameViewBase::runBonusStage(const std::string& level, std::function<void()>
 
 // ---- Timers and disposal ---------------------------------------------------------------------
 
+void GameViewBase::holdTouchesThen(int ms, std::function<void()> then) {
+    releaseTouches();
+    const engine::Stage& stage = *this->stage();
+    auto blocker = std::make_unique<engine::Quad>(stage.stageWidth(), stage.stageHeight());
+    blocker->setAlpha(0);
+    blocker->setName("touchBlocker");
+    _touchBlocker = addChild(std::move(blocker));
+    pausableAfter(_hold, ms, [this, then = std::move(then)] {
+        releaseTouches();
+        then();
+    });
+}
+
+void GameViewBase::releaseTouches() {
+    CustomTools::removeTimeout(_hold);
+    _hold.reset();
+    if (_touchBlocker) engine::disposeLater(_touchBlocker->removeFromParent());
+    _touchBlocker = nullptr;
+}
+
 void GameViewBase::pausableAfter(std::shared_ptr<TimeoutTimer>& slot, int ms,
                                  std::function<void()> fn) {
     CustomTools::removeTimeout(slot);
@@ -659,10 +713,12 @@ void GameViewBase::dispose() {
     if (_feedbackHolder && CustomTools::gameScoreCounter() == &_feedbackHolder->scoreField()) {
         CustomTools::removeGameScoreCounter();
     }
-    for (auto* timeout : {&_scoreHold, &_fasterDelay, &_bannerHold}) {
+    for (auto* timeout : {&_scoreHold, &_fasterDelay, &_bannerHold, &_launch}) {
         CustomTools::removeTimeout(*timeout);
         timeout->reset();
     }
+    releaseTouches();
+    _askedVOs.clear();
     _controlListeners.clear();
     _labelDelay.reset();
     _flash.reset();

@@ -46,6 +46,8 @@ public:
     static constexpr double BASE_QUESTION_SECONDS = 10;
     static constexpr float QUESTION_SIZE = 30;
     static constexpr int LEVEL_UNLOCK_COINS = 200;
+    static constexpr int AUTO_ANSWER_HOLD_MS = 1000;
+    static constexpr int LAUNCH_MS = 200;
 
     // The question time, in whole seconds, after `count` speed-up marks (0 to 4).
     static double questionSeconds(int count);
@@ -55,6 +57,7 @@ public:
     const std::string& gameLevel() const { return _gameLevel; }
     bool isMixedBagView() const { return _isMixedBagView; }
     int lifeCount() const { return _lifeCount; }
+    const std::vector<std::shared_ptr<GameBaseVO>>& askedVOs() const { return _askedVOs; }
 
     // The speed-up record; Mixed Bag hands its shared one to the screens it embeds.
     std::shared_ptr<SpeedUpRecord> _faster;
@@ -102,6 +105,9 @@ protected:
     void addTextToQuestionLabel(const std::string& text);
     void addFeedback();
 
+    // After 200 ms (a pausable timeout) sends "GAME_VIEW_LAUNCHED", then runs `ask`.
+    void launchThen(std::function<void()> ask);
+
     // The timer bar of the question.
     void startProgressBar();
     void resetProgressBar();
@@ -110,12 +116,26 @@ protected:
     // the Mixed Bag screen to register itself).
     void startTimedQuestion();
 
+    // Whether the daily challenge is checked once the feedback has played, or before the answer
+    // is scored (Counting).
+    enum class ChallengeCheck { AfterFeedback, BeforeScore };
+    // The feedback on `vo` answered: a correct stand-alone answer earns the timer bar's points and
+    // "Right", the panel plays, then the correct or wrong step; the attempt is reported.
+    void answerFeedback(const GameBaseVO& vo, bool isCorrect,
+                        ChallengeCheck check = ChallengeCheck::AfterFeedback);
     void displayFeedback(const GameBaseVO& vo, std::function<void()> callback);
     void addCorrectFeedback();
     void addIncorrectFeedback();
     void incorrectAnsAnim(engine::Quad* bg, std::function<void()> callback = {});
     void checkDailyChallengeComplete(bool isCorrect);
     void levelUpdated(const GameBaseVO& vo, bool showNotification);
+    // The question `source` draws after `answered`; on a level change, the first question of the
+    // new level, announced with its unlock notification when that level is reached the first time.
+    template <class Source>
+    auto nextQuestion(const GameBaseVO& answered, Source source);
+    // True when the asked count is a multiple of five: a bonus stage comes before the next
+    // question.
+    bool bonusStageDue() const;
     void showEndGameScreen();
     // The four power-up labels from the player's counts.
     void refreshPowerUpLabels();
@@ -126,6 +146,11 @@ protected:
     // Sends "GAME_VIEW_END" with `event` (and the extras of the embedded feedback).
     void sendGameViewEnd(const std::string& event, bool isAnsCorrect = false,
                          const std::string& data = {});
+    // Runs `fn` after `ms` on a pausable timeout kept in `slot`, which it empties when it fires.
+    void pausableAfter(std::shared_ptr<TimeoutTimer>& slot, int ms, std::function<void()> fn);
+    // Lays an invisible full-screen blocker for `ms`, then takes it away and runs `then`.
+    void holdTouchesThen(int ms, std::function<void()> then);
+    void releaseTouches();
 
     std::string _viewId;
     std::uint32_t _viewColor;
@@ -137,6 +162,7 @@ protected:
     int _correctStreak = 0;
     std::int64_t _lastHighScore = 0;
     bool _isAutoAns = false;
+    std::vector<std::shared_ptr<GameBaseVO>> _askedVOs;
 
 private:
     void addBackButton(float size);
@@ -157,8 +183,8 @@ private:
     void removeEndScreen();
     void showNotification(const std::string& message, const std::string& message2,
                           const std::string& icon);
-    // Keeps a pausable timeout where its callback can see it.
-    void pausableAfter(std::shared_ptr<TimeoutTimer>& slot, int ms, std::function<void()> fn);
+    std::string unlockedLevel() const;
+    void announceLevel(const GameBaseVO& next, const std::string& unlocked);
 
     engine::Button* _backButton = nullptr;
     engine::Label* _levelIndicator = nullptr;
@@ -175,6 +201,7 @@ private:
     GameEndView* _gameEndView = nullptr;
     SaveMeAlertView* _saveMeAlert = nullptr;
     engine::DisplayObject* _quitAlert = nullptr;
+    engine::DisplayObject* _touchBlocker = nullptr;
     float _timerBarTop = 0, _timerBarHeight = 0;
 
     std::vector<engine::Handle> _controlListeners;
@@ -184,5 +211,16 @@ private:
     engine::Handle _labelDelay, _flash, _quitDecline, _panelSlide, _bannerDrop;
     std::function<void()> _flashCallback;
     std::shared_ptr<engine::Tween> _panelTween, _bannerTween;
-    std::shared_ptr<TimeoutTimer> _scoreHold, _fasterDelay, _bannerHold;
+    std::shared_ptr<TimeoutTimer> _scoreHold, _fasterDelay, _bannerHold, _launch, _hold;
 };
+
+template <class Source>
+auto GameViewBase::nextQuestion(const GameBaseVO& answered, Source source) {
+    std::string unlocked = unlockedLevel();
+    auto next = source(_gameLevel);
+    if (next->level() != answered.level()) {
+        next = source(next->level());
+        announceLevel(*next, unlocked);
+    }
+    return next;
+}

@@ -3,21 +3,14 @@
 #include <utility>
 
 #include "controls/Keypad.h"
-#include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "events/AppEvent.h"
-#include "events/AppViewEvents.h"
 #include "models/UserDataModel.h"
-#include "utils/Analytics.h"
-#include "utils/CustomTools.h"
 #include "utils/SoundManager.h"
 #include "views/gameView/QuestionTimerBar.h"
 
 namespace {
-constexpr int kLaunchMs = 200;
 constexpr float kKeypadGap = 0.01f;  // of the stage height, above the timer bar
-
-int levelNumber(const std::string& level) { return level.empty() ? 0 : std::atoi(level.c_str()); }
 }  // namespace
 
 MathGameView::MathGameView(std::string viewId, std::uint32_t viewColor, QuestionSource source,
@@ -53,14 +46,7 @@ void MathGameView::init() {
     resetProgressBar();
     _keypad->setText("");
     _nowVO = _isMixedBagView ? _mixedBagVO : _source(_gameLevel);
-    CustomTools::removeTimeout(_launch);
-    _launch = CustomTools::setTimeoutObj({lifeToken(),
-                                          [this] {
-                                              CustomTools::removeTimeout(_launch);
-                                              dispatchEventWith(AppViewEvents::GAME_VIEW_LAUNCHED);
-                                              ask();
-                                          }},
-                                         kLaunchMs);
+    launchThen([this] { ask(); });
 }
 
 void MathGameView::ask() {
@@ -89,40 +75,10 @@ void MathGameView::acceptAnswer() {
     _nowVO->setIsAnsCorrect(true);
     _keypad->setText(_nowVO->ans());
     pauseProgressBar();
-    const engine::Stage& stage = *this->stage();
-    auto blocker = std::make_unique<engine::Quad>(stage.stageWidth(), stage.stageHeight());
-    blocker->setAlpha(0);
-    blocker->setName("touchBlocker");
-    _touchBlocker = addChild(std::move(blocker));
-    CustomTools::removeTimeout(_hold);
-    _hold =
-        CustomTools::setTimeoutObj({lifeToken(),
-                                    [this] {
-                                        CustomTools::removeTimeout(_hold);
-                                        if (_touchBlocker)
-                                            engine::disposeLater(_touchBlocker->removeFromParent());
-                                        _touchBlocker = nullptr;
-                                        showFeedback(true);
-                                    }},
-                                   _isAutoAns ? AUTO_ANSWER_HOLD_MS : HOLD_MS);
+    holdTouchesThen(_isAutoAns ? AUTO_ANSWER_HOLD_MS : HOLD_MS, [this] { showFeedback(true); });
 }
 
-void MathGameView::showFeedback(bool isCorrect) {
-    if (_nowVO->isAnsCorrect() && !_isMixedBagView) {
-        UserDataModel::getInstance().setScore(*_nowVO, timerBar()->points());
-    }
-    if (isCorrect) SoundManager::getInstance().playSoundOnceById("Right");
-    displayFeedback(*_nowVO, [this, isCorrect] {
-        checkDailyChallengeComplete(isCorrect);
-        if (!isCorrect) {
-            addIncorrectFeedback();
-            return;
-        }
-        pauseProgressBar();
-        addCorrectFeedback();
-    });
-    Analytics::send("GAME_QUESTION_ATTEMPTED", {{"gameName", viewId()}});
-}
+void MathGameView::showFeedback(bool isCorrect) { answerFeedback(*_nowVO, isCorrect); }
 
 void MathGameView::progressBarCompleted() {
     GameViewBase::progressBarCompleted();
@@ -131,21 +87,14 @@ void MathGameView::progressBarCompleted() {
 
 void MathGameView::feedbackRemoving() {
     _keypad->setText("");
-    std::shared_ptr<GameBaseVO> answered = _nowVO;
-    std::string unlocked = UserDataModel::getInstance().getuserLevel(_viewId);
-    std::shared_ptr<GameBaseVO> next = _source(_gameLevel);
-    if (next->level() != answered->level()) {
-        next = _source(next->level());
-        levelUpdated(*next, levelNumber(next->level()) > levelNumber(unlocked));
-    }
-    _nowVO = next;
+    _nowVO = nextQuestion(*_nowVO, _source);
     addTextToQuestionLabel(_nowVO->queText());
     resetProgressBar();
-    if (getCorrectAnswerCount(_askedVOs) % 5 == 0) showCover(true);
+    if (bonusStageDue()) showCover(true);
 }
 
 void MathGameView::feedbackRemoved() {
-    if (getCorrectAnswerCount(_askedVOs) % 5 == 0) {
+    if (bonusStageDue()) {
         runBonusStage(_nowVO->level(), [this] { ask(); });
         return;
     }
@@ -179,11 +128,6 @@ std::string MathGameView::hintText(const std::string& answer, const std::string&
 
 void MathGameView::dispose() {
     if (isDisposed()) return;
-    _askedVOs.clear();
     _keypadListener.reset();
-    CustomTools::removeTimeout(_launch);
-    CustomTools::removeTimeout(_hold);
-    _launch.reset();
-    _hold.reset();
     GameViewBase::dispose();
 }

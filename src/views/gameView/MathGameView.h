@@ -18,7 +18,6 @@ public:
     using QuestionSource = std::shared_ptr<GameBaseVO> (*)(const std::string& level);
 
     static constexpr int HOLD_MS = 300;
-    static constexpr int AUTO_ANSWER_HOLD_MS = 1000;
 
     void addedToStage() override;
     void init() override;
@@ -36,7 +35,6 @@ public:
     static std::string hintText(const std::string& answer, const std::string& typed);
 
     const std::shared_ptr<GameBaseVO>& nowVO() const { return _nowVO; }
-    const std::vector<std::shared_ptr<GameBaseVO>>& askedVOs() const { return _askedVOs; }
     Keypad* keypad() const { return _keypad; }
 
 protected:
@@ -52,10 +50,7 @@ private:
     QuestionSource _source;
     Keypad* _keypad = nullptr;
     engine::Quad* _bg = nullptr;
-    engine::DisplayObject* _touchBlocker = nullptr;
     std::shared_ptr<GameBaseVO> _nowVO;
-    std::vector<std::shared_ptr<GameBaseVO>> _askedVOs;
     bool _hintUsed = false;
     engine::Handle _keypadListener;
-    std::shared_ptr<TimeoutTimer> _launch, _hold;
 };

@@ -72,14 +72,7 @@ void MixedBagView::addedToStage() {
 void MixedBagView::init() {
     disposeChild();
     _nowVO = QuestionGenerator::getMixedBagVO(_gameLevel);
-    CustomTools::removeTimeout(_launch);
-    _launch = CustomTools::setTimeoutObj({lifeToken(),
-                                          [this] {
-                                              CustomTools::removeTimeout(_launch);
-                                              dispatchEventWith(AppViewEvents::GAME_VIEW_LAUNCHED);
-                                              launchChild();
-                                          }},
-                                         LAUNCH_MS);
+    launchThen([this] { launchChild(); });
 }
 
 void MixedBagView::launchChild() {
@@ -151,11 +144,11 @@ void MixedBagView::feedbackRemoving() {
     }
     _nowVO = next;
     disposeChild();
-    if (getCorrectAnswerCount(_askedVOs) % 5 == 0) showCover(true);
+    if (bonusStageDue()) showCover(true);
 }
 
 void MixedBagView::feedbackRemoved() {
-    if (getCorrectAnswerCount(_askedVOs) % 5 == 0) {
+    if (bonusStageDue()) {
         runBonusStage(_nowVO->level(), [this] { launchChild(); });
         return;
     }
@@ -167,8 +160,6 @@ void MixedBagView::disposeChild() { _child.clear(); }
 void MixedBagView::dispose() {
     if (isDisposed()) return;
     disposeChild();
-    CustomTools::removeTimeout(_launch);
-    _launch.reset();
     if (CustomTools::currentMixedBagViewInstance == this) {
         CustomTools::currentMixedBagViewInstance = nullptr;
     }

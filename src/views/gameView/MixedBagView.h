@@ -16,7 +16,6 @@
 class MixedBagView : public GameViewBase {
 public:
     static constexpr std::uint32_t VIEW_COLOR = 0x90D8D3;
-    static constexpr int LAUNCH_MS = 200;
 
     // Empties the speed-up record and the points slot it shares with its children.
     MixedBagView();
@@ -35,7 +34,6 @@ public:
 
     GameViewBase* child() const { return _child.get(); }
     const std::shared_ptr<MixedBagVO>& nowVO() const { return _nowVO; }
-    const std::vector<std::shared_ptr<GameBaseVO>>& askedVOs() const { return _askedVOs; }
 
 private:
     void launchChild();
@@ -46,8 +44,6 @@ private:
     void disposeChild();
 
     std::shared_ptr<MixedBagVO> _nowVO;
-    std::vector<std::shared_ptr<GameBaseVO>> _askedVOs;
     CurrentScreen<GameViewBase> _child;
     engine::Quad* _bg = nullptr;
-    std::shared_ptr<TimeoutTimer> _launch;
 };

@@ -5,29 +5,22 @@
 #include <sstream>
 #include <utility>
 
-#include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "engine/runtime/Services.h"
 #include "engine/runtime/Timers.h"
-#include "events/AppViewEvents.h"
 #include "models/SubjectVO.h"
 #include "models/UserDataModel.h"
-#include "utils/Analytics.h"
 #include "utils/AssetLoader.h"
-#include "utils/CustomTools.h"
 #include "utils/QuestionGenerator.h"
 #include "utils/SoundManager.h"
 #include "views/gameView/QuestionTimerBar.h"
 
 namespace {
-constexpr int kLaunchMs = 200;
 constexpr float kBoardSideMargin = 65;  // stage units, across the board's area
 constexpr float kBoardMargin = 20;      // stage units, off the area's height
 constexpr float kButtonGap = 0.0242f;   // of the stage width
 
 SoundManager& sound() { return SoundManager::getInstance(); }
-
-int levelNumber(const std::string& level) { return level.empty() ? 0 : std::atoi(level.c_str()); }
 
 bool listHas(const std::vector<std::string>& list, const std::string& text) {
     return std::find(list.begin(), list.end(), text) != list.end();
@@ -56,21 +49,14 @@ void NumberSearchView::addedToStage() {
 void NumberSearchView::init() {
     _questionRuns = false;
     removeBoard();
-    removeTouchBlocker();
+    releaseTouches();
     if (_isMixedBagView) {
         _nowVO = std::dynamic_pointer_cast<NumberSearchVO>(_mixedBagVO);
         assert(_nowVO && "a number search screen embeds a number search question");
     } else {
         _nowVO = QuestionGenerator::getNumberSearchVO(_gameLevel);
     }
-    CustomTools::removeTimeout(_launch);
-    _launch = CustomTools::setTimeoutObj({lifeToken(),
-                                          [this] {
-                                              CustomTools::removeTimeout(_launch);
-                                              dispatchEventWith(AppViewEvents::GAME_VIEW_LAUNCHED);
-                                              ask();
-                                          }},
-                                         kLaunchMs);
+    launchThen([this] { ask(); });
 }
 
 // ---- Asking ----------------------------------------------------------------------------------
@@ -208,47 +194,15 @@ void NumberSearchView::hourGlassHandler() {
 }
 
 void NumberSearchView::holdThenCorrect() {
-    const engine::Stage& stage = *this->stage();
-    removeTouchBlocker();
-    auto blocker = std::make_unique<engine::Quad>(stage.stageWidth(), stage.stageHeight());
-    blocker->setAlpha(0);
-    blocker->setName("touchBlocker");
-    _touchBlocker = addChild(std::move(blocker));
-    _hold = CustomTools::setTimeoutObj({lifeToken(),
-                                        [this] {
-                                            CustomTools::removeTimeout(_hold);
-                                            removeTouchBlocker();
-                                            showFeedback(true);
-                                        }},
-                                       AUTO_ANSWER_HOLD_MS);
-}
-
-void NumberSearchView::removeTouchBlocker() {
-    CustomTools::removeTimeout(_hold);
-    _hold.reset();
-    if (_touchBlocker) engine::disposeLater(_touchBlocker->removeFromParent());
-    _touchBlocker = nullptr;
+    holdTouchesThen(AUTO_ANSWER_HOLD_MS, [this] { showFeedback(true); });
 }
 
 // ---- Feedback and the next question ----------------------------------------------------------
 
 void NumberSearchView::showFeedback(bool isCorrect) {
-    if (isCorrect && !_isMixedBagView) {
-        UserDataModel::getInstance().setScore(*_nowVO, timerBar()->points());
-    }
     clearSelections();
     removeBoard();
-    if (isCorrect) sound().playSoundOnceById("Right");
-    displayFeedback(*_nowVO, [this, isCorrect] {
-        checkDailyChallengeComplete(isCorrect);
-        if (!isCorrect) {
-            addIncorrectFeedback();
-            return;
-        }
-        pauseProgressBar();
-        addCorrectFeedback();
-    });
-    Analytics::send("GAME_QUESTION_ATTEMPTED", {{"gameName", SubjectVO::SUB_ODDEVEN}});
+    answerFeedback(*_nowVO, isCorrect);
 }
 
 void NumberSearchView::progressBarCompleted() {
@@ -259,21 +213,16 @@ void NumberSearchView::progressBarCompleted() {
 }
 
 void NumberSearchView::feedbackRemoving() {
-    std::shared_ptr<NumberSearchVO> answered = _nowVO;
-    std::string unlocked = UserDataModel::getInstance().getuserLevel(_viewId);
-    std::shared_ptr<NumberSearchVO> next = QuestionGenerator::getNumberSearchVO(_gameLevel);
-    if (next->level() != answered->level()) {
-        next = QuestionGenerator::getNumberSearchVO(next->level());
-        levelUpdated(*next, levelNumber(next->level()) > levelNumber(unlocked));
-    }
-    _nowVO = next;
+    _nowVO = nextQuestion(*_nowVO, [](const std::string& level) {
+        return QuestionGenerator::getNumberSearchVO(level);
+    });
     addTextToQuestionLabel(_nowVO->queText());
     resetProgressBar();
-    if (getCorrectAnswerCount(_askedVOs) % 5 == 0) showCover(true);
+    if (bonusStageDue()) showCover(true);
 }
 
 void NumberSearchView::feedbackRemoved() {
-    if (getCorrectAnswerCount(_askedVOs) % 5 == 0) {
+    if (bonusStageDue()) {
         runBonusStage(_nowVO->level(), [this] { ask(); });
         return;
     }
@@ -283,10 +232,6 @@ void NumberSearchView::feedbackRemoved() {
 void NumberSearchView::dispose() {
     if (isDisposed()) return;
     _questionRuns = false;
-    _askedVOs.clear();
     removeBoard();
-    removeTouchBlocker();
-    CustomTools::removeTimeout(_launch);
-    _launch.reset();
     GameViewBase::dispose();
 }

@@ -19,7 +19,6 @@ public:
     static constexpr float INSTRUCTION_SIZE = 10;
     static constexpr float NUMBER_SIZE = 20;
     static constexpr int REJECT_MS = 200;
-    static constexpr int AUTO_ANSWER_HOLD_MS = 1000;
 
     // Stand-alone without a question; embedded by Mixed Bag with the question it asks.
     explicit NumberSearchView(std::shared_ptr<GameBaseVO> mixedBagVO = nullptr);
@@ -39,7 +38,6 @@ public:
 
     bool questionRuns() const { return _questionRuns; }
     const std::shared_ptr<NumberSearchVO>& nowVO() const { return _nowVO; }
-    const std::vector<std::shared_ptr<GameBaseVO>>& askedVOs() const { return _askedVOs; }
     const std::vector<std::string>& rightSelections() const { return _rightSelections; }
     const std::vector<std::string>& wrongSelections() const { return _wrongSelections; }
     NumberSearchBoard* board() const { return _board; }
@@ -55,16 +53,12 @@ private:
     void rejectLater(std::vector<std::string> numbers);
     void clearSelections();
     void holdThenCorrect();
-    void removeTouchBlocker();
     void showFeedback(bool isCorrect);
 
     engine::Quad* _bg = nullptr;
     NumberSearchBoard* _board = nullptr;
-    engine::DisplayObject* _touchBlocker = nullptr;
     std::shared_ptr<NumberSearchVO> _nowVO;
-    std::vector<std::shared_ptr<GameBaseVO>> _askedVOs;
     std::vector<std::string> _rightSelections, _wrongSelections;
     bool _questionRuns = false;
     std::vector<engine::Handle> _rejections;
-    std::shared_ptr<TimeoutTimer> _launch, _hold;
 };
