@@ -1,5 +1,6 @@
 #include "engine/display/DisplayObject.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/display/Sprite.h"
@@ -8,6 +9,22 @@
 namespace engine {
 
 DisplayObject::~DisplayObject() = default;
+
+namespace {
+// Whether `from` and `to` differ by more than float rounding of numbers of their size.
+bool apart(float from, float to) {
+    constexpr float kRounding = 1e-5f;
+    return std::abs(to - from) > kRounding * std::max({1.0f, std::abs(from), std::abs(to)});
+}
+}  // namespace
+
+void DisplayObject::placeBoundsAt(float x, float y) {
+    // Moving by a rounding step would round back at the next placing: a still screen would then
+    // change at every frame.
+    Rect bounds = getBounds(parent_);
+    if (apart(bounds.x, x)) x_ += x - bounds.x;
+    if (apart(bounds.y, y)) y_ += y - bounds.y;
+}
 
 float DisplayObject::width() const { return getBounds(parent_).width; }
 

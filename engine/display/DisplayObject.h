@@ -71,6 +71,9 @@ public:
     Matrix getTransformationMatrix(const DisplayObject* targetSpace) const;
     // Bounds of this object in `targetSpace` (nullptr: the root's space).
     virtual Rect getBounds(const DisplayObject* targetSpace) const;
+    // Moves this object so that its bounds in its parent start at (x, y). Along an axis where
+    // they already do but for float rounding it stays put, so placing it again moves nothing.
+    void placeBoundsAt(float x, float y);
     Point localToGlobal(Point local) const;
     Point globalToLocal(Point global) const;
 

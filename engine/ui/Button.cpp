@@ -149,10 +149,7 @@ void Button::arrangeContent() {
           labelH = hasLabel ? labelField_->height() : 0;
     float iconW = icon_ ? icon_->width() : 0, iconH = icon_ ? icon_->height() : 0;
     // Each part is centred across the content's other direction.
-    auto place = [](DisplayObject* object, float x, float y) {
-        Rect bounds = object->getBounds(object->parent());
-        object->setPosition(x + object->x() - bounds.x, y + object->y() - bounds.y);
-    };
+    auto place = [](DisplayObject* object, float x, float y) { object->placeBoundsAt(x, y); };
     switch (iconPosition_) {
         case IconPosition::Left:
         case IconPosition::Right: {

@@ -1,27 +1,10 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace engine {
 
 namespace {
-
-// Whether `from` and `to` differ by more than float rounding of numbers of their size.
-bool apart(float from, float to) {
-    constexpr float kRounding = 1e-5f;
-    return std::abs(to - from) > kRounding * std::max({1.0f, std::abs(from), std::abs(to)});
-}
-
-// Moves `child` so that its bounds in its parent start at (x, y). One already there, but for a
-// rounding step, stays: moving it would round the other way and move it back at the next
-// arrangement, so a still screen would change at every frame.
-void placeAt(DisplayObject* child, float x, float y) {
-    Rect bounds = child->getBounds(child->parent());
-    float newX = apart(bounds.x, x) ? child->x() + x - bounds.x : child->x();
-    float newY = apart(bounds.y, y) ? child->y() + y - bounds.y : child->y();
-    child->setPosition(newX, newY);
-}
 
 float alignOffset(float spare, bool centre, bool end) {
     return centre ? spare / 2 : end ? spare : 0;
@@ -70,10 +53,10 @@ void LayoutGroup::arrangeLine(bool horizontal) const {
         if (!child->visible()) continue;
         float w = child->width(), h = child->height();
         if (horizontal) {
-            placeAt(child, pen, l.paddingTop + alignOffset(innerH - h, vCentre, vEnd));
+            child->placeBoundsAt(pen, l.paddingTop + alignOffset(innerH - h, vCentre, vEnd));
             pen += w + l.gap;
         } else {
-            placeAt(child, l.paddingLeft + alignOffset(innerW - w, hCentre, hEnd), pen);
+            child->placeBoundsAt(l.paddingLeft + alignOffset(innerW - w, hCentre, hEnd), pen);
             pen += h + l.gap;
         }
     }

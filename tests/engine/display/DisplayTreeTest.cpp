@@ -142,3 +142,25 @@ TEST(DisplayTree, StageMapsStageUnitsToTheViewport) {
     EXPECT_FLOAT_EQ(back.x, 100);
     EXPECT_FLOAT_EQ(back.y, 200);
 }
+
+// Placing an object by its bounds lands it there, and placing it there again moves nothing (a
+// rounding step back and forth would change a still screen at every frame).
+TEST(DisplayTree, PlacingByTheBoundsLandsThereAndPlacingAgainMovesNothing) {
+    int moved = 0;
+    for (int step = 1; step <= 500; ++step) {
+        Sprite holder;
+        Sprite* object = holder.addChild(std::make_unique<Sprite>());
+        object->addChild(std::make_unique<Quad>(31.7f, 20))->setPosition(3.3f * step / 7, -1.1f);
+        object->setScale(1.0f + 0.001f * step);
+        float x = 0.37f * step, y = 123.456f - 0.7f * step;
+        object->placeBoundsAt(x, y);
+        expectRect(object->getBounds(&holder), x, y, 31.7f * object->scaleX(),
+                   20 * object->scaleY());
+        float placedX = object->x(), placedY = object->y();
+        for (int again = 0; again < 3; ++again) {
+            object->placeBoundsAt(x, y);
+            moved += object->x() != placedX || object->y() != placedY;
+        }
+    }
+    EXPECT_EQ(moved, 0);
+}
