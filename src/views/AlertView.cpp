@@ -106,6 +106,7 @@ void AlertView::build() {
 
 void AlertView::addDefaultButton() {
     auto yes = ViewHelper::getIconButton(DEFAULT_BUTTON, stage()->stageWidth(), kYesButtonFactor);
+    yes->setName(YES_NAME);
     _dismiss = yes->addEventListener(engine::kEventTriggered, [this](engine::Event&) {
         if (auto self = engine::PopUpManager::removePopUp(this)) {
             engine::disposeLater(std::move(self));

@@ -18,11 +18,14 @@ class Button;
 class AlertView : public engine::Sprite {
 public:
     static constexpr const char* DEFAULT_BUTTON = "yes.png";
+    // The name every alert's tick and cross buttons answer to, whatever their picture.
+    static constexpr const char* YES_NAME = "yes";
+    static constexpr const char* NO_NAME = "no";
 
     // `iconID` and `title` may be empty (none). Given `buttons` are laid out in a centred row and
     // left to the caller, who listens to them and removes the alert; without any the alert has
-    // one "yes.png" button that removes it from the pop-up layer. `iconWidth`, when not 0, is the
-    // picture's scale; otherwise the picture spans a tenth of the stage width.
+    // one "yes.png" button, named `YES_NAME`, that removes it from the pop-up layer. `iconWidth`,
+    // when not 0, is the picture's scale; otherwise the picture spans a tenth of the stage width.
     AlertView(std::string message, std::uint32_t bg, std::string iconID = {},
               std::string title = {}, std::vector<std::unique_ptr<engine::Button>> buttons = {},
               float bgAlpha = 1, float iconWidth = 0);

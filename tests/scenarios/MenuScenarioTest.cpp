@@ -96,7 +96,7 @@ TEST_F(MenuScenarioTest, AFirstRunBuysAPowerUpAndAHatAndPindoKeepsWearingIt) {
         "tap menuShop\n"             // 2
         "tap buy_eureka\n"           // 3
         "tree\n"                     // 4
-        "tap yes.png\n"              // 5
+        "tap yes\n"                  // 5
         "tap shopBack\n"             // 6
         "tap menuMakeover\n"         // 7
         "tap costume_costume0013\n"  // 8
@@ -246,7 +246,7 @@ TEST_F(MenuScenarioTest, ABatteryBoughtInTheShopIsTheOneTheSaveMeOfferSpends) {
                                       "tap menuButton\n"   // 1
                                       "tap menuShop\n"     // 2
                                       "tap buy_battery\n"  // 3
-                                      "tap yes.png\n"      // 4
+                                      "tap yes\n"          // 4
                                       "tap shopBack\n"     // 5
                                       "tap menuBack\n") +  // 6
                           kStartAddition +                 // 7 to 12

@@ -31,6 +31,8 @@ NotEnoughCoinsAlert::Buttons NotEnoughCoinsAlert::makeButtons() {
     buttons.list.push_back(ViewHelper::getIconButton(NO_TEXTURE, width, kButtonFactor));
     buttons.yes = buttons.list[0].get();
     buttons.no = buttons.list[1].get();
+    buttons.yes->setName(YES_NAME);
+    buttons.no->setName(NO_NAME);
     return buttons;
 }
 

@@ -49,6 +49,7 @@ TEST_F(AlertViewTest, GivenButtonsReplaceTheYesButtonAndLeaveRemovalToTheCaller)
                                          yesAndNo(&yes, &no, scene.stage().stageWidth()), 0.2f));
     engine::Handle tapped = no->addEventListener("triggered", [&](engine::Event&) { ++noTaps; });
     EXPECT_EQ(scene.countNamed("yes.png"), 1) << "only the caller's own yes";
+    EXPECT_EQ(scene.countNamed(AlertView::YES_NAME), 0) << "no default yes beside it";
     EXPECT_TRUE(alert->contains(yes));
 
     ASSERT_TRUE(scene.tap("no.png"));
@@ -61,8 +62,8 @@ TEST_F(AlertViewTest, GivenButtonsReplaceTheYesButtonAndLeaveRemovalToTheCaller)
 TEST_F(AlertViewTest, WithoutButtonsItsYesButtonTakesItOffThePopUpLayer) {
     AlertView* alert = show(std::make_unique<AlertView>("not enough coins", 0x3366CC));
     engine::LifeToken alive = alert->lifeToken();
-    EXPECT_EQ(scene.countNamed("yes.png"), 1);
-    ASSERT_TRUE(scene.tap("yes.png"));
+    EXPECT_EQ(scene.countNamed("yes"), 1) << "named like every alert's tick";
+    ASSERT_TRUE(scene.tap("yes"));
     EXPECT_FALSE(engine::PopUpManager::isPopUp(alert));
     scene.advance(100);
     EXPECT_TRUE(alive.expired());
@@ -99,7 +100,7 @@ TEST_F(AlertViewTest, PanelIsFittedAroundTitlePictureMessageAndButtonsInThatOrde
 TEST_F(AlertViewTest, AShortMessageGetsANarrowPanel) {
     show(std::make_unique<AlertView>("ok", 0x3366CC));
     engine::Rect panel = boundsOf("alertPanel");
-    engine::Rect yes = boundsOf("yes.png");
+    engine::Rect yes = boundsOf("yes");
     EXPECT_LT(panel.width, 0.5f * scene.stage().stageWidth());
     EXPECT_TRUE(inside(yes, panel));
 }

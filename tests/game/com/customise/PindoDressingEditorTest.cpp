@@ -102,7 +102,7 @@ TEST_F(PindoDressingEditorTest, TooFewCoinsShowThePromptThenTheAlertAndChangeNot
     ASSERT_NE(scene.host.find("notEnoughCoinsAlert"), nullptr);
     EXPECT_EQ(scene.textOf("alertMessage"), PindoDressingEditor::NOT_ENOUGH_COINS);
     scene.takeSounds();
-    ASSERT_TRUE(scene.tap("yes.png"));
+    ASSERT_TRUE(scene.tap("yes"));
     EXPECT_EQ(scene.takeSounds(), std::vector<std::string>{"NextButton"});
     EXPECT_EQ(engine::PopUpManager::popUpCount(), 0);
     EXPECT_EQ(UserDataModel::getInstance().getCoins(), 500);

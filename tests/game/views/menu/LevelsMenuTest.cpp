@@ -120,7 +120,7 @@ TEST_P(LevelLockTest, APadlockedLevelSaysWhatUnlocksItAndChangesNothing) {
     EXPECT_TRUE(button("Addition", c.unlocked).isSelected());
     EXPECT_FALSE(button("Addition", c.tapped).isSelected());
     EXPECT_EQ(text("Addition", "levelText"), "level " + std::to_string(c.unlocked));
-    ASSERT_TRUE(scene.tap("yes.png"));
+    ASSERT_TRUE(scene.tap("yes"));
     EXPECT_EQ(engine::PopUpManager::popUpCount(), 0);
 }
 

@@ -45,7 +45,7 @@ TEST_F(MenuScreenshotTest, ShopAndItsAlerts) {
     ASSERT_TRUE(scene.tap("row_battery"));
     EXPECT_EQ(scene.textOf("alertTitle"), "battery");
     shoot("shop-description");
-    ASSERT_TRUE(scene.tap("yes.png"));
+    ASSERT_TRUE(scene.tap("yes"));
     UserDataModel::getInstance().removeCoins(1450);
     ASSERT_TRUE(scene.tap("buy_eureka"));
     shoot("shop-not-enough-coins");

@@ -64,7 +64,7 @@ TEST_P(ShopBuyTest, ExactlyThePriceBuysOneAndTheNextTapFindsTooFewCoins) {
     EXPECT_EQ(scene.textOf(count), "4");
     EXPECT_EQ(topPopUp(), "addedAlert");
     EXPECT_EQ(scene.textOf("alertMessage"), std::string(c.title) + " added");
-    ASSERT_TRUE(scene.tap("yes.png"));
+    ASSERT_TRUE(scene.tap("yes"));
     EXPECT_EQ(engine::PopUpManager::popUpCount(), 0);
 
     ASSERT_TRUE(scene.tap(std::string("buy_") + c.title));
@@ -73,7 +73,7 @@ TEST_P(ShopBuyTest, ExactlyThePriceBuysOneAndTheNextTapFindsTooFewCoins) {
     EXPECT_EQ(data.getCoins(), 40);
     EXPECT_EQ(data.getBonus(c.kind), 4);
     scene.takeSounds();
-    ASSERT_TRUE(scene.tap("no.png"));
+    ASSERT_TRUE(scene.tap("no"));
     EXPECT_EQ(scene.takeSounds(), std::vector<std::string>{"BackButton"});
     EXPECT_EQ(engine::PopUpManager::popUpCount(), 0);
     EXPECT_TRUE(scene.menu->shop()->visible()) << "the shop stays open";
@@ -92,7 +92,7 @@ TEST_F(PindoShopTest, WithExactly150CoinsEurekaLeavesNothingAndTheCoinsShowGroup
     EXPECT_EQ(scene.textOf("coinsLabel"), "1,650");
     ASSERT_TRUE(scene.tap("buy_eureka"));
     EXPECT_EQ(scene.textOf("coinsLabel"), "1,500");
-    ASSERT_TRUE(scene.tap("yes.png"));
+    ASSERT_TRUE(scene.tap("yes"));
     setCoins(150);
     ASSERT_TRUE(scene.tap("shopBack"));
     ASSERT_TRUE(scene.tap("menuShop"));
@@ -127,7 +127,7 @@ TEST_F(PindoShopTest, TheRestOfARowExplainsItAndBuysNothing) {
     EXPECT_EQ(scene.textOf("alertMessage"), "top up your time with a timer boost");
     EXPECT_EQ(UserDataModel::getInstance().getCoins(), coins);
     EXPECT_EQ(UserDataModel::getInstance().getBonus("hourGlasses"), 3);
-    ASSERT_TRUE(scene.tap("yes.png"));
+    ASSERT_TRUE(scene.tap("yes"));
     EXPECT_EQ(engine::PopUpManager::popUpCount(), 0);
 }
 
