@@ -51,7 +51,10 @@ bool AssetRoot::locate() {
     } catch (const std::runtime_error& error) {
         std::fprintf(stderr, "%s: %s\n", FAILURE_TITLE, error.what());
         if (const engine::Installation* installation = engine::services().installation) {
-            installation->showStartFailure(FAILURE_TITLE, error.what());
+            const char* variable = std::getenv(VARIABLE);
+            installation->showStartFailure(
+                FAILURE_TITLE,
+                notFoundBoxText(candidates(programFolder(), variable), variable != nullptr));
         }
         return false;
     }
@@ -85,4 +88,13 @@ std::string AssetRoot::notFoundMessage(const std::vector<std::string>& looked, b
     }
     if (fromVariable) message += std::string(" (named by ") + VARIABLE + ")";
     return message;
+}
+
+std::string AssetRoot::notFoundBoxText(const std::vector<std::string>& looked, bool fromVariable) {
+    std::string text = "No asset folder (one holding 1x, 2x, fonts and sounds) was found.\n\n";
+    if (looked.empty()) return text + "Set " + VARIABLE + " to the folder.";
+    text +=
+        fromVariable ? std::string("Looked in the folder ") + VARIABLE + " names:" : "Looked in:";
+    for (const std::string& folder : looked) text += "\n" + (folder.empty() ? "\"\"" : folder);
+    return text;
 }

@@ -24,7 +24,7 @@ public:
     static const std::string& folder();
     // Looks now, before anything is drawn. When there is no asset folder, says where it looked
     // in one line on standard error (FAILURE_TITLE, then the not-found line) and through the
-    // installation (a message box on a desktop) and answers false.
+    // installation (a message box on a desktop, with the box's text) and answers false.
     static bool locate();
 
     // The folders looked at, in order: the variable's folder alone when it is set (`variable`
@@ -35,4 +35,6 @@ public:
     static std::string firstAssetFolder(const std::vector<std::string>& folders);
     // One line naming every folder looked at (`fromVariable`: the one the variable named).
     static std::string notFoundMessage(const std::vector<std::string>& looked, bool fromVariable);
+    // The same for a message box, a folder a line: a box does not wrap a long line.
+    static std::string notFoundBoxText(const std::vector<std::string>& looked, bool fromVariable);
 };

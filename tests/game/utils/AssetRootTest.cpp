@@ -80,6 +80,15 @@ TEST(AssetRootMessage, NamesEveryFolderLookedAt) {
               "PINDO_MATHS_ASSET_DIR to the folder");
 }
 
+TEST(AssetRootMessage, TheBoxPutsEachFolderOnALineOfItsOwn) {
+    EXPECT_EQ(AssetRoot::notFoundBoxText({"/srv/assets"}, true),
+              "No asset folder (one holding 1x, 2x, fonts and sounds) was found.\n\n"
+              "Looked in the folder PINDO_MATHS_ASSET_DIR names:\n/srv/assets");
+    EXPECT_EQ(AssetRoot::notFoundBoxText({}, false),
+              "No asset folder (one holding 1x, 2x, fonts and sounds) was found.\n\n"
+              "Set PINDO_MATHS_ASSET_DIR to the folder.");
+}
+
 class RecordingInstallation : public engine::Installation {
 public:
     explicit RecordingInstallation(std::string folder) : folder_(std::move(folder)) {
@@ -109,7 +118,10 @@ TEST_F(InstallTree, NoAssetFolderIsSaidOnceOnStandardErrorAndOnceOnTheScreen) {
     std::string line =
         "Pindo maths cannot start: " + AssetRoot::notFoundMessage({installed(), built()}, false);
     EXPECT_EQ(printed, line + "\n");
-    EXPECT_EQ(installation.shown, std::vector<std::string>{line});
+    EXPECT_EQ(installation.shown,
+              std::vector<std::string>{"Pindo maths cannot start: No asset folder (one holding "
+                                       "1x, 2x, fonts and sounds) was found.\n\nLooked in:\n" +
+                                       installed() + "\n" + built()});
     EXPECT_THROW(AssetRoot::folder(), std::runtime_error);
 }
 

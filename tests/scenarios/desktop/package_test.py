@@ -134,13 +134,14 @@ class Package(unittest.TestCase):
         games = os.path.join(self.work, "bare", "games")
         os.makedirs(games)
         program = shutil.copy(os.path.join(self.root, "usr/games/pindo-maths"), games)
-        with tempfile.TemporaryDirectory() as home, Desktop(1280, 1024) as desktop:
+        with tempfile.TemporaryDirectory() as home, Desktop(800, 600) as desktop:
             process = start(hiding(BUILD, [program]), desktop, home, {"SDL_AUDIODRIVER": "dummy"})
             try:
                 box = desktop.window("Pindo maths cannot start")
-                desktop.screen().save_png(os.path.join(self.work, "no-assets.png"))
-                # Without a window manager the keyboard goes where the pointer is.
                 x, y, w, h = desktop.geometry(box)
+                # A message box does not wrap: the folders it names must fit a small screen.
+                self.assertTrue(x >= 0 and x + w <= 800, f"the message box is {w} pixels wide")
+                # Without a window manager the keyboard goes where the pointer is.
                 desktop.xdotool("mousemove", x + w // 2, y + h // 2)
                 desktop.xdotool("key", "Return")
                 _, err = process.communicate(timeout=60)
