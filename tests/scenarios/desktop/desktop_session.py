@@ -138,22 +138,31 @@ class Desktop:
             raise AssertionError(f"xdotool {' '.join(map(str, args))}: {done.stderr.strip()}")
         return done.stdout
 
-    def window(self, name):
-        """The id of the first window of that name, once it is shown."""
-        found = wait_until(f"a window named {name!r}", lambda: self._find(name))
-        return found
+    def window(self, name, process=None):
+        """The id of the first window of that name, once it is shown; fails at once when
+        process, the program that is to show it, ends first."""
+        def shown():
+            if process and process.poll() is not None:
+                out, err = process.communicate()
+                raise AssertionError(f"the program ended ({process.returncode}) before showing "
+                                     f"a window named {name!r}: {out}{err}")
+            return self._find(name)
+        try:
+            return wait_until(f"a window named {name!r}", shown)
+        except AssertionError as failure:
+            raise AssertionError(f"{failure}; the windows shown: {self._titles()}") from None
 
     def _find(self, name):
+        return next((window for window, title in self._titles() if title == name), None)
+
+    def _titles(self):
         # Every window, then its title: a title set only as _NET_WM_NAME (SDL's message box)
         # escapes xdotool's search by name.
         done = subprocess.run(["xdotool", "search", "--class", ".*"], env=self.env,
                               capture_output=True, text=True)
-        for window in done.stdout.split():
-            title = subprocess.run(["xdotool", "getwindowname", window], env=self.env,
-                                   capture_output=True, text=True).stdout.strip()
-            if title == name:
-                return window
-        return None
+        return [(window, subprocess.run(["xdotool", "getwindowname", window], env=self.env,
+                                        capture_output=True, text=True).stdout.strip())
+                for window in done.stdout.split()]
 
     def geometry(self, window):
         """(x, y, w, h) of the window on the screen."""
@@ -231,7 +240,12 @@ class Game:
         self.desktop = desktop
         env = {"SDL_AUDIODRIVER": "dummy", **(extra_env or {})}
         self.process = start(command, desktop, home, env)
-        self.window = desktop.window("Pindo maths")
+        try:
+            self.window = desktop.window("Pindo maths", self.process)
+        except AssertionError as failure:
+            self.stop()
+            raise AssertionError(f"{failure}; the game said: {self.process.stderr.read()}") \
+                from None
 
     def picture(self):
         return Picture(self.desktop.geometry(self.window))
@@ -266,4 +280,4 @@ class Game:
     def stop(self):
         if self.process.poll() is None:
             self.process.kill()
-            self.process.communicate()
+            self.process.wait()

@@ -137,7 +137,7 @@ class Package(unittest.TestCase):
         with tempfile.TemporaryDirectory() as home, Desktop(800, 600) as desktop:
             process = start(hiding(BUILD, [program]), desktop, home, {"SDL_AUDIODRIVER": "dummy"})
             try:
-                box = desktop.window("Pindo maths cannot start")
+                box = desktop.window("Pindo maths cannot start", process)
                 x, y, w, h = desktop.geometry(box)
                 # A message box does not wrap: the folders it names must fit a small screen.
                 self.assertTrue(x >= 0 and x + w <= 800, f"the message box is {w} pixels wide")

@@ -82,18 +82,16 @@ def words(marks):
 class FirstGame(unittest.TestCase):
     def setUp(self):
         self.home = tempfile.TemporaryDirectory()
+        self.addCleanup(self.home.cleanup)
         self.desktop = Desktop(1280, 1024)
+        self.addCleanup(self.desktop.__exit__, None)
         self.game = Game(os.path.join(BUILD, "mathsapp"), self.desktop, self.home.name)
+        self.addCleanup(self.game.stop)
         driver = os.path.join(BUILD, "mathsapp-driver")
         self.tiles = layout(driver, SWIPE, ["button_0"])
         self.intro = layout(driver, INTRO, ["playButton"])
         self.pad = layout(driver, QUESTION,
                           ["questionLabel", "keypadDisplay", *[f"key_{d}" for d in DIGITS]])
-
-    def tearDown(self):
-        self.game.stop()
-        self.desktop.__exit__(None)
-        self.home.cleanup()
 
     def swipe(self, start, end, steps=12):
         self.desktop.xdotool("mousemove", *start, "mousedown", 1)

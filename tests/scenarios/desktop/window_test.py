@@ -23,15 +23,13 @@ CONFIRMATION = ["quitGameConfirmationPanel", "resume", "quit"]
 class GameWindow(unittest.TestCase):
     def setUp(self):
         self.home = tempfile.TemporaryDirectory()
+        self.addCleanup(self.home.cleanup)
         self.desktop = Desktop(1280, 1024)
+        self.addCleanup(self.desktop.__exit__, None)
         self.game = Game(os.path.join(BUILD, "mathsapp"), self.desktop, self.home.name)
+        self.addCleanup(self.game.stop)
         self.places = layout(os.path.join(BUILD, "mathsapp-driver"), ["key back", "wait 600"],
                              CONFIRMATION)
-
-    def tearDown(self):
-        self.game.stop()
-        self.desktop.__exit__(None)
-        self.home.cleanup()
 
     def ask_to_leave(self):
         """Escape opens the exit confirmation; answers where its panel was drawn."""
