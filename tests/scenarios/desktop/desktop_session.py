@@ -3,6 +3,7 @@ from the file Xvfb keeps of it, the game started on it, and xdotool to move, cli
 
 import json
 import os
+import random
 import shutil
 import struct
 import subprocess
@@ -107,18 +108,31 @@ class Desktop:
 
     def __init__(self, width=1280, height=1024):
         self.folder = tempfile.mkdtemp(prefix="pindo-desktop-")
+        # Servers that pick their own display number at the same moment may both report the
+        # same one; a number drawn from a wide range is taken by one server alone, and a taken
+        # one makes the server stop, so another is tried.
+        for _ in range(20):
+            number = random.randrange(1000, 60000)
+            if self._serve(number, width, height):
+                break
+        else:
+            raise AssertionError("Xvfb did not start")
+        self.env = dict(os.environ, DISPLAY=f":{number}")
+        self.env.pop("WAYLAND_DISPLAY", None)
+
+    def _serve(self, number, width, height):
         read, write = os.pipe()
         self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24",
-             "-fbdir", self.folder, "-nolisten", "tcp"],
+            ["Xvfb", f":{number}", "-displayfd", str(write), "-screen", "0",
+             f"{width}x{height}x24", "-fbdir", self.folder, "-nolisten", "tcp"],
             pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write)
         with os.fdopen(read) as pipe:
-            number = pipe.readline().strip()
-        if not number:
-            raise AssertionError("Xvfb did not start")
-        self.env = dict(os.environ, DISPLAY=":" + number)
-        self.env.pop("WAYLAND_DISPLAY", None)
+            ready = pipe.readline().strip() == str(number)
+        if not ready:
+            self.server.kill()
+            self.server.wait()
+        return ready
 
     def __enter__(self):
         return self
@@ -176,7 +190,9 @@ class Desktop:
 def start(command, desktop, home, extra_env=None):
     """Starts command (a program, or a list of it and its arguments) on the desktop with HOME
     (and the data folder) at home."""
-    env = dict(desktop.env, HOME=home, XDG_DATA_HOME=os.path.join(home, "data"))
+    # X11 alone: where it fails, SDL would quietly draw off screen instead.
+    env = dict(desktop.env, HOME=home, XDG_DATA_HOME=os.path.join(home, "data"),
+               SDL_VIDEODRIVER="x11")
     env.pop("PINDO_MATHS_ASSET_DIR", None)
     env.update(extra_env or {})
     command = [command] if isinstance(command, str) else command
