@@ -108,6 +108,7 @@ class Desktop:
 
     def __init__(self, width=1280, height=1024):
         self.folder = tempfile.mkdtemp(prefix="pindo-desktop-")
+        self.log = open(os.path.join(self.folder, "Xvfb.log"), "w+")
         # Servers that pick their own display number at the same moment may both report the
         # same one; a number drawn from a wide range is taken by one server alone, and a taken
         # one makes the server stop, so another is tried.
@@ -119,13 +120,18 @@ class Desktop:
             raise AssertionError("Xvfb did not start")
         self.env = dict(os.environ, DISPLAY=f":{number}")
         self.env.pop("WAYLAND_DISPLAY", None)
+        wait_until("a client's first connection to Xvfb", self._accepts, patience=20)
+
+    def _accepts(self):
+        return subprocess.run(["xdotool", "getdisplaygeometry"], env=self.env,
+                              capture_output=True).returncode == 0
 
     def _serve(self, number, width, height):
         read, write = os.pipe()
         self.server = subprocess.Popen(
             ["Xvfb", f":{number}", "-displayfd", str(write), "-screen", "0",
              f"{width}x{height}x24", "-fbdir", self.folder, "-nolisten", "tcp"],
-            pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            pass_fds=[write], stdout=subprocess.DEVNULL, stderr=self.log)
         os.close(write)
         with os.fdopen(read) as pipe:
             ready = pipe.readline().strip() == str(number)
@@ -140,6 +146,7 @@ class Desktop:
     def __exit__(self, *exc):
         self.server.terminate()
         self.server.wait()
+        self.log.close()
         shutil.rmtree(self.folder, ignore_errors=True)
 
     def screen(self):
@@ -260,8 +267,10 @@ class Game:
             self.window = desktop.window("Pindo maths", self.process)
         except AssertionError as failure:
             self.stop()
-            raise AssertionError(f"{failure}; the game said: {self.process.stderr.read()}") \
-                from None
+            said = "" if self.process.stderr.closed else self.process.stderr.read()
+            desktop.log.seek(0)
+            raise AssertionError(f"{failure}; the game said: {said}; Xvfb said: "
+                                 f"{desktop.log.read()}") from None
 
     def picture(self):
         return Picture(self.desktop.geometry(self.window))
