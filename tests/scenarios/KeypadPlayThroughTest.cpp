@@ -14,8 +14,9 @@
 #include <vector>
 
 #include "DriverProcess.h"
-#include "DriverSession.h"
+#include "DriverTree.h"
 #include "TempFolder.h"
+#include "TilePlayer.h"
 #include "engine/runtime/FileLocalStore.h"
 #include "engine/runtime/LocalRecord.h"
 
@@ -24,7 +25,6 @@ namespace {
 using nlohmann::json;
 
 constexpr int kThinkMs = 1000;
-constexpr int kPollMs = 20;
 constexpr double kQuestionTimes[] = {10, 8, 6, 5, 4};
 
 // The level table rows the two games are played at.
@@ -35,30 +35,6 @@ struct Level {
 };
 const Level kLevelOne{100, 1000, {200, 400, 600, 800, 1000}};
 const Level kLevelFour{250, 8000, {4800, 5600, 6400, 7200, 8000}};
-
-const json& childrenOf(const json& node) {
-    static const json none = json::array();
-    auto found = node.find("children");
-    return found != node.end() ? *found : none;
-}
-
-const json* findNamed(const json& node, const std::string& name) {
-    if (node.value("name", "") == name && node.value("visible", false)) return &node;
-    if (!node.value("visible", false)) return nullptr;
-    for (const json& child : childrenOf(node)) {
-        if (const json* found = findNamed(child, name)) return found;
-    }
-    return nullptr;
-}
-
-bool showsText(const json& node, const std::string& text) {
-    if (!node.value("visible", false)) return false;
-    if (node.value("text", "") == text) return true;
-    for (const json& child : childrenOf(node)) {
-        if (showsText(child, text)) return true;
-    }
-    return false;
-}
 
 // "12 + 7 + 3", "9 - 4", "6 x 7", "42 / 6", "10% of 4", worked out as a child would and written
 // as the keypad takes it.
@@ -98,101 +74,35 @@ std::string groupedByThousands(std::int64_t value) {
 
 class PlayThrough : public testing::Test {
 protected:
-    void startDriver() {
-        driver = std::make_unique<DriverSession>(
-            builtProgram("mathsapp-driver"),
-            std::vector<std::string>{"--store", store(), "--now", "2026-06-02T10:00:00Z"});
-    }
+    void startDriver() { player = std::make_unique<TilePlayer>(store()); }
     std::string store() const { return folder.path() + "/store"; }
 
-    json state() { return driver->send("state"); }
-    json tree() { return driver->send("tree")["tree"]; }
     std::string textOf(const std::string& name) {
-        json screen = tree();
+        json screen = player->tree();
         const json* node = findNamed(screen, name);
         return node ? node->value("text", "") : std::string("(no " + name + ")");
     }
     std::string textureOf(const std::string& name) {
-        json screen = tree();
+        json screen = player->tree();
         const json* node = findNamed(screen, name);
         return node ? node->value("texture", "") : std::string("(no " + name + ")");
     }
     // The label shows 10 ms after the question's timer starts.
     std::string questionText() {
         for (int waited = 0; waited < 100; waited += 10) {
-            json screen = tree();
+            json screen = player->tree();
             if (const json* label = findNamed(screen, "questionLabel"))
                 return label->value("text", "");
-            waitFor(10);
+            player->waitFor(10);
         }
         return "(no question)";
     }
-    std::int64_t coins() { return state()["document"]["gameData"]["coins"].get<std::int64_t>(); }
-    std::int64_t runningScore(const std::string& subject) {
-        return state()["document"]["gameData"][subject]["scoreData"]["roundScore"]
-            .get<std::int64_t>();
-    }
-    void waitFor(int ms) {
-        nowMs = driver->send("wait " + std::to_string(ms))["now"].get<double>();
-    }
 
-    // From the home screen: a swipe to the tiles, the tile, the intro's play button, the countdown.
-    void openFromTile(const std::string& tile, const std::string& subject) {
-        waitFor(500);
-        driver->send("drag 300 400 40 400 300");
-        waitFor(1000);
-        EXPECT_EQ(driver->send("tap " + tile)["hit"], tile);
-        waitFor(300);
-        json intro = state();
-        EXPECT_EQ(intro["screen"], "intro");
-        EXPECT_EQ(intro["subject"], subject);
-        driver->send("tap playButton");
-    }
-
-    // Drags every piece onto its own outline; the stage then counts the coins up and ends.
-    void solveBonus() {
-        std::int64_t before = coins();
-        waitFor(300);
-        json screen = tree();
-        for (int i = 0; i < 4; ++i) {
-            const json* piece = findNamed(screen, "piece_" + std::to_string(i));
-            const json* outline = findNamed(screen, "outline_" + std::to_string(i));
-            if (piece == nullptr || outline == nullptr) continue;
-            auto centre = [](const json& node, int axis) {
-                return node["bounds"][axis].get<double>() +
-                       node["bounds"][axis + 2].get<double>() / 2;
-            };
-            std::ostringstream drag;
-            drag << "drag " << centre(*piece, 0) << " " << centre(*piece, 1) << " "
-                 << centre(*outline, 0) << " " << centre(*outline, 1) << " 200";
-            driver->send(drag.str());
-            waitFor(300);
-        }
-        EXPECT_NE(findNamed(tree(), "rewardPanel"), nullptr) << "the reward panel comes in";
-        EXPECT_EQ(coins(), before + 10) << "a solved bonus puzzle pays 10 coins";
-        ++bonusesSolved;
-    }
-
-    // Waits until a question is being timed, playing any bonus stage on the way; its timer
-    // started after `startedAfter` and by `startedBy`.
+    // Waits until a question is being timed; its timer started after `startedAfter` and by
+    // `startedBy`.
     void untilQuestionRuns() {
-        bool solved = false;
-        for (int waited = 0; waited < 30000; waited += kPollMs) {
-            json now = state();
-            if (now["screen"] == "bonus" && now.contains("puzzle") && !solved) {
-                bonusAfter.push_back(answered);
-                solveBonus();
-                solved = true;
-                continue;
-            }
-            if (now.value("questionTimed", false)) {
-                startedBy = nowMs;
-                return;
-            }
-            startedAfter = nowMs;
-            waitFor(kPollMs);
-        }
-        ADD_FAILURE() << "no question after " << answered << " answers";
+        player->untilQuestionRuns([this] { startedAfter = player->now(); });
+        startedBy = player->now();
     }
 
     // Reads the question, thinks a second, taps the answer's keys; checks the points it earns.
@@ -203,10 +113,11 @@ protected:
                   "faster_indicator_" + std::to_string(speedUps) + ".png");
         std::string answer = answerTo(sum);
         if (answer.find('.') != std::string::npos) ++decimalAnswers;
-        std::int64_t scoreBefore = runningScore(subject);
-        waitFor(kThinkMs);
-        for (char key : answer) driver->send(std::string("tap key_") + key);
-        waitFor(0);
+        std::int64_t scoreBefore = player->runningScore(subject);
+        player->waitFor(kThinkMs);
+        for (char key : answer) player->send(std::string("tap key_") + key);
+        player->waitFor(0);
+        double nowMs = player->now();
         std::int64_t points = std::stoll(textOf("pointsCounter"));
         double time = kQuestionTimes[speedUps] * 1000;
         double full = static_cast<double>(level.points);
@@ -214,13 +125,13 @@ protected:
         EXPECT_LE(points, roundHalfUp(full - full * (nowMs - startedBy - 1) / time)) << sum;
         EXPECT_GE(points, roundHalfUp(full - full * (nowMs - startedAfter + 1) / time))
             << sum << " " << nowMs << " " << startedAfter << " " << startedBy;
-        waitFor(400);
-        std::int64_t score = runningScore(subject);
+        player->waitFor(400);
+        std::int64_t score = player->runningScore(subject);
         EXPECT_EQ(score, scoreBefore + points) << sum << " = " << answer;
-        ++answered;
+        ++player->answered;
         if (speedUps < 4 && score >= level.marks[speedUps] && score < level.threshold) ++speedUps;
         if (score >= level.threshold && scoreBefore < level.threshold) {
-            json screen = tree();
+            json screen = player->tree();
             EXPECT_TRUE(showsText(screen, "Level 2 unlocked"));
             EXPECT_TRUE(showsText(screen, "200 coins"));
         }
@@ -228,54 +139,53 @@ protected:
 
     void timeOut(int livesLeft) {
         untilQuestionRuns();
-        waitFor(10100);
-        EXPECT_EQ(state()["lives"], livesLeft);
+        player->waitFor(10100);
+        EXPECT_EQ(player->state()["lives"], livesLeft);
     }
 
     TempFolder folder;
-    std::unique_ptr<DriverSession> driver;
-    double nowMs = 0;
+    std::unique_ptr<TilePlayer> player;
     double startedAfter = 0;
     double startedBy = 0;
-    int answered = 0;
     int speedUps = 0;
     int decimalAnswers = 0;
-    int bonusesSolved = 0;
-    std::vector<int> bonusAfter;
 };
 
 TEST_F(PlayThrough, AdditionFromTheTileToANewHighScoreAndBackHome) {
     startDriver();
-    openFromTile("button_0", "Addition");
-    while (runningScore("Addition") < 1000 && answered < 20) answerRight("Addition", kLevelOne);
-    EXPECT_GE(answered, 11);
-    EXPECT_EQ(coins(), 1500 + 10 * bonusesSolved + 200) << "the level-2 coins at 1000";
-    EXPECT_EQ(bonusAfter, (std::vector<int>{5, 10}));
-    EXPECT_EQ(state()["document"]["gameData"]["Addition"]["userLevel"], "2");
+    player->openFromTile("button_0", "Addition");
+    while (player->runningScore("Addition") < 1000 && player->answered < 20)
+        answerRight("Addition", kLevelOne);
+    EXPECT_GE(player->answered, 11);
+    EXPECT_EQ(player->coins(), 1500 + 10 * player->bonusesSolved + 200)
+        << "the level-2 coins at 1000";
+    EXPECT_EQ(player->bonusAfter, (std::vector<int>{5, 10}));
+    EXPECT_EQ(player->state()["document"]["gameData"]["Addition"]["userLevel"], "2");
 
-    driver->send("sounds");
+    player->send("sounds");
     timeOut(2);
     timeOut(1);
     timeOut(0);
-    waitFor(3000);
-    EXPECT_EQ(state()["screen"], "end");
-    json played = driver->send("sounds")["sounds"];
+    player->waitFor(3000);
+    EXPECT_EQ(player->state()["screen"], "end");
+    json played = player->send("sounds")["sounds"];
     EXPECT_NE(std::find(played.begin(), played.end(), "GameOver"), played.end());
-    EXPECT_NE(findNamed(tree(), "saveMeAlert"), nullptr) << "three batteries: the offer shows";
-    driver->send("tap no");
-    waitFor(200);
+    EXPECT_NE(findNamed(player->tree(), "saveMeAlert"), nullptr)
+        << "three batteries: the offer shows";
+    player->send("tap no");
+    player->waitFor(200);
     EXPECT_EQ(textOf("endHighScoreTitle"), "new high score");
-    EXPECT_EQ(textOf("endHighScore"), std::to_string(runningScore("Addition")));
+    EXPECT_EQ(textOf("endHighScore"), std::to_string(player->runningScore("Addition")));
 
-    driver->send("tap endClose");
-    waitFor(2500);
-    EXPECT_EQ(state()["screen"], "home");
-    played = driver->send("sounds")["sounds"];
+    player->send("tap endClose");
+    player->waitFor(2500);
+    EXPECT_EQ(player->state()["screen"], "home");
+    played = player->send("sounds")["sounds"];
     EXPECT_NE(std::find(played.begin(), played.end(), "MenuLoop"), played.end());
-    json home = tree();
+    json home = player->tree();
     const json* counter = findNamed(home, "coinsDisplay");
     ASSERT_NE(counter, nullptr);
-    EXPECT_TRUE(showsText(*counter, groupedByThousands(1500 + 10 * bonusesSolved + 200)));
+    EXPECT_TRUE(showsText(*counter, groupedByThousands(1500 + 10 * player->bonusesSolved + 200)));
 }
 
 TEST_F(PlayThrough, PercentageAtLevelFourTakesDecimalAnswers) {
@@ -290,20 +200,20 @@ TEST_F(PlayThrough, PercentageAtLevelFourTakesDecimalAnswers) {
         ASSERT_TRUE(record.flush());
     }
     startDriver();
-    openFromTile("button_5", "Percentage");
-    EXPECT_EQ(runningScore("Percentage"), 4000);
-    while ((decimalAnswers < 2 || answered < 6) && answered < 30) {
+    player->openFromTile("button_5", "Percentage");
+    EXPECT_EQ(player->runningScore("Percentage"), 4000);
+    while ((decimalAnswers < 2 || player->answered < 6) && player->answered < 30) {
         answerRight("Percentage", kLevelFour);
     }
     EXPECT_GE(decimalAnswers, 2);
-    EXPECT_EQ(bonusAfter.front(), 5);
-    EXPECT_EQ(coins(), 1500 + 10 * bonusesSolved);
+    EXPECT_EQ(player->bonusAfter.front(), 5);
+    EXPECT_EQ(player->coins(), 1500 + 10 * player->bonusesSolved);
 
     untilQuestionRuns();
-    driver->send("tap backButton");
-    driver->send("tap yes");
-    waitFor(500);
-    EXPECT_EQ(state()["screen"], "home");
+    player->send("tap backButton");
+    player->send("tap yes");
+    player->waitFor(500);
+    EXPECT_EQ(player->state()["screen"], "home");
 }
 
 struct OtherGame {
@@ -315,22 +225,22 @@ class OtherKeypadGame : public PlayThrough, public testing::WithParamInterface<O
 
 TEST_P(OtherKeypadGame, SixRightAnswersWithABonusStageAndBackHome) {
     startDriver();
-    openFromTile(GetParam().tile, GetParam().subject);
-    while (answered < 6) answerRight(GetParam().subject, kLevelOne);
-    EXPECT_EQ(bonusAfter, std::vector<int>{5});
+    player->openFromTile(GetParam().tile, GetParam().subject);
+    while (player->answered < 6) answerRight(GetParam().subject, kLevelOne);
+    EXPECT_EQ(player->bonusAfter, std::vector<int>{5});
     // The day's challenge may be in this game: its coins come once, when it locks.
-    json challenge = state()["dailyChallenge"];
+    json challenge = player->state()["dailyChallenge"];
     bool paid = challenge["subject"] == GetParam().subject && challenge["locked"] == true &&
                 challenge["prizeType"] == "coin";
-    EXPECT_EQ(coins(), 1510 + (paid ? challenge["prizeAmount"].get<std::int64_t>() : 0));
+    EXPECT_EQ(player->coins(), 1510 + (paid ? challenge["prizeAmount"].get<std::int64_t>() : 0));
 
     untilQuestionRuns();
-    driver->send("sounds");
-    driver->send("tap backButton");
-    driver->send("tap yes");
-    waitFor(500);
-    EXPECT_EQ(state()["screen"], "home");
-    json played = driver->send("sounds")["sounds"];
+    player->send("sounds");
+    player->send("tap backButton");
+    player->send("tap yes");
+    player->waitFor(500);
+    EXPECT_EQ(player->state()["screen"], "home");
+    json played = player->send("sounds")["sounds"];
     EXPECT_NE(std::find(played.begin(), played.end(), "MenuLoop"), played.end());
 }
 
