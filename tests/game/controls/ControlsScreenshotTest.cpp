@@ -1,13 +1,12 @@
 // Draws every control and dialog on the headless stage and writes the pictures under the build
 // folder (screenshots/controls/) for a person to review; checks each is drawn and readable.
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <set>
 #include <string>
 
 #include "GameScene.h"
+#include "ShotColours.h"
 #include "controls/CoinsDisplay.h"
 #include "controls/Keypad.h"
 #include "controls/ProgressBar.h"
@@ -30,23 +29,6 @@ std::filesystem::path shotPath(const std::string& name) {
     return folder / (name + ".png");
 }
 
-// How many different colours the picture holds (sampled), or 0 when it cannot be read.
-int coloursIn(const std::filesystem::path& file) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) return 0;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return 0;
-    std::set<Uint32> colours;
-    const auto* pixels = static_cast<const Uint32*>(rgba->pixels);
-    int stride = rgba->pitch / 4;
-    for (int y = 0; y < rgba->h; y += 3) {
-        for (int x = 0; x < rgba->w; x += 3) colours.insert(pixels[y * stride + x]);
-    }
-    SDL_FreeSurface(rgba);
-    return static_cast<int>(colours.size());
-}
-
 class ControlsScreenshotTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -60,7 +42,7 @@ protected:
     void shoot(const std::string& name, int minColours = 8) {
         std::filesystem::path file = shotPath(name);
         ASSERT_TRUE(scene.host.shot(file.string())) << file;
-        EXPECT_GT(coloursIn(file), minColours) << file << " looks blank";
+        EXPECT_GT(ShotColours(file.string()).distinct(), minColours) << file << " looks blank";
     }
 
     static constexpr std::uint32_t kGameColour = 0x3FA9F5;

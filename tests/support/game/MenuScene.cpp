@@ -1,11 +1,9 @@
 #include "MenuScene.h"
 
-#include <SDL_image.h>
-
 #include <filesystem>
 #include <memory>
-#include <set>
 
+#include "ShotColours.h"
 #include "engine/display/Stage.h"
 #include "engine/runtime/Services.h"
 #include "engine/text/BitmapFontLoader.h"
@@ -53,17 +51,5 @@ int MenuScene::shoot(const std::string& name) {
     std::filesystem::create_directories(folder);
     std::filesystem::path file = folder / (name + ".png");
     if (!host.shot(file.string())) return 0;
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) return 0;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return 0;
-    std::set<Uint32> colours;
-    const auto* pixels = static_cast<const Uint32*>(rgba->pixels);
-    const int stride = rgba->pitch / 4;
-    for (int y = 0; y < rgba->h; y += 3) {
-        for (int x = 0; x < rgba->w; x += 3) colours.insert(pixels[y * stride + x]);
-    }
-    SDL_FreeSurface(rgba);
-    return static_cast<int>(colours.size());
+    return ShotColours(file.string()).distinct();
 }

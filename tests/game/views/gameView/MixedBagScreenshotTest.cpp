@@ -1,13 +1,11 @@
 // Draws a Mixed Bag question of each of the seven games and writes the pictures under the build
 // folder (screenshots/mixedBag/) for a person to review; checks each is drawn and is the child's.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <set>
 
 #include "MixedBagFlow.h"
+#include "ShotColours.h"
 #include "utils/QuestionGenerator.h"
 
 namespace {
@@ -20,19 +18,7 @@ int shoot(engine::HeadlessHost& host, const std::string& name) {
     std::filesystem::create_directories(folder);
     std::filesystem::path file = folder / (name + ".png");
     if (!host.shot(file.string())) return 0;
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) return 0;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return 0;
-    std::set<Uint32> colours;
-    const auto* pixels = static_cast<const Uint32*>(rgba->pixels);
-    const int stride = rgba->pitch / 4;
-    for (int y = 0; y < rgba->h; y += 3) {
-        for (int x = 0; x < rgba->w; x += 3) colours.insert(pixels[y * stride + x]);
-    }
-    SDL_FreeSurface(rgba);
-    return static_cast<int>(colours.size());
+    return ShotColours(file.string()).distinct();
 }
 
 TEST(MixedBagScreenshot, AChildOfEachGame) {
