@@ -23,12 +23,6 @@ void collect(engine::DisplayObject& object, const std::string& name,
     }
 }
 
-std::vector<engine::DisplayObject*> named(engine::Stage& stage, const std::string& name) {
-    std::vector<engine::DisplayObject*> found;
-    collect(stage, name, found);
-    return found;
-}
-
 // The game's four fonts from the packaged files, as the root view makes them at start; the
 // handles name them after themselves.
 void makeGameFonts() {
@@ -93,14 +87,20 @@ GameScene::~GameScene() {
 }
 
 std::string GameScene::textOf(const std::string& name) {
-    for (engine::DisplayObject* object : named(stage(), name)) {
+    for (engine::DisplayObject* object : shownNamed(name)) {
         if (auto* field = dynamic_cast<engine::TextField*>(object)) return field->text();
     }
     return {};
 }
 
 int GameScene::countNamed(const std::string& name) {
-    return static_cast<int>(named(stage(), name).size());
+    return static_cast<int>(shownNamed(name).size());
+}
+
+std::vector<engine::DisplayObject*> GameScene::shownNamed(const std::string& name) {
+    std::vector<engine::DisplayObject*> found;
+    collect(stage(), name, found);
+    return found;
 }
 
 std::vector<std::string> GameScene::takeSounds() {

@@ -27,6 +27,8 @@ public:
     std::string textOf(const std::string& name);
     // How many visible objects of that name are on the stage.
     int countNamed(const std::string& name);
+    // The visible objects of that name on the stage, in drawing order.
+    std::vector<engine::DisplayObject*> shownNamed(const std::string& name);
     // The ids of the sounds played since the last call.
     std::vector<std::string> takeSounds();
     const std::string& boldFont() const;

@@ -15,28 +15,9 @@
 
 namespace {
 
-void collect(engine::DisplayObject& object, const std::string& name,
-             std::vector<engine::DisplayObject*>& found) {
-    if (!object.visible()) return;
-    if (object.name() == name) found.push_back(&object);
-    if (auto* sprite = dynamic_cast<engine::Sprite*>(&object)) {
-        for (int i = 0; i < sprite->numChildren(); ++i)
-            collect(*sprite->getChildAt(i), name, found);
-    }
-}
-
 engine::Point centreOf(const engine::Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
 
 }  // namespace
-
-double ScriptedRandom::next() {
-    if (_queued.empty()) return _rest.next();
-    double value = _queued.front();
-    _queued.pop_front();
-    return value;
-}
-
-void ScriptedRandom::queuePick(int value, int size) { _queued.push_back((value + 0.5) / size); }
 
 BonusStageScene::BonusStageScene() {
     engine::services().random = &random;
@@ -89,8 +70,7 @@ engine::Point BonusStageScene::outlineCentre(int index) {
 }
 
 engine::Rect BonusStageScene::boundsOf(const std::string& name) {
-    std::vector<engine::DisplayObject*> found;
-    collect(scene.stage(), name, found);
+    std::vector<engine::DisplayObject*> found = scene.shownNamed(name);
     if (found.empty()) throw std::logic_error("nothing is named " + name);
     return found.front()->getBounds(&scene.stage());
 }

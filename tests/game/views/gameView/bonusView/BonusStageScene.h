@@ -3,30 +3,17 @@
 // of each power-up), with a random source whose next draws a test can choose.
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "GameScene.h"
+#include "ScriptedRandom.h"
 #include "engine/runtime/Handle.h"
-#include "engine/runtime/SeededRandom.h"
 
 class BonusGames;
 class BaseBonusGame;
 class BonusPiece;
-
-// Gives the queued draws first, then a seeded sequence.
-class ScriptedRandom final : public engine::Random {
-public:
-    double next() override;
-    // Queues the draw that makes MathRandom::randRange(0, size - 1) give `value`.
-    void queuePick(int value, int size);
-
-private:
-    std::deque<double> _queued;
-    engine::SeededRandom _rest{7};
-};
 
 class BonusStageScene {
 public:
