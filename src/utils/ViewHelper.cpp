@@ -36,6 +36,13 @@ std::unique_ptr<engine::Label> ViewHelper::getPreFormattedLabel(
     return label;
 }
 
+void ViewHelper::fitToWidth(engine::Label& label, float widest) {
+    if (label.textWidth() <= widest) return;
+    engine::TextFormat format = label.format();
+    format.size *= widest / label.textWidth();
+    label.setFormat(format);
+}
+
 std::unique_ptr<engine::Button> ViewHelper::getPreFormattedButton(
     const std::string& font, double size, double letterSpacing, const std::string& label,
     std::uint32_t color, std::optional<std::uint32_t> bgColor, double bgAlpha,

@@ -60,6 +60,9 @@ public:
     // Whether upper-casing the text leaves it unchanged.
     static bool isUpperCase(const std::string& text);
 
+    // Shrinks the label's font so its text is at most `widest` wide; a text that fits is left.
+    static void fitToWidth(engine::Label& label, float widest);
+
     // "left", "center" and "right"; anything else is left.
     static engine::HorizontalAlign alignFromText(const std::string& align);
 };

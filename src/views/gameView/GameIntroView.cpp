@@ -104,7 +104,7 @@ void GameIntroView::build() {
     _listeners.push_back(backButton->addEventListener(engine::kEventTriggered,
                                                       [this](engine::Event&) { onBack(); }));
 
-    addTitle(width, f);
+    addTitle(*backButton, width, f);
     float levelsTop = height * kLevelsTop;
     addLevelButtons(width, levelsTop);
     float levelsBottom = levelsTop + 2 * width * kLevelButton + width * kLevelGap;
@@ -114,14 +114,16 @@ void GameIntroView::build() {
     pressLevel(levelNumber(userData().getPlayingLevel(_gameId)));
 }
 
-void GameIntroView::addTitle(float width, float f) {
+void GameIntroView::addTitle(const engine::Button& back, float width, float f) {
+    // Centred on the stage between the back button and its mirror, so a long name never runs
+    // under the button.
+    float side = back.x() + back.width() + width * kMargin;
     auto title = ViewHelper::getPreFormattedLabel(App::myriadProBold, kTitleSize * f, {}, 0xFFFFFF,
-                                                  "center", width);
+                                                  "center", width - 2 * side);
     title->setName("introTitle");
     title->setText(_gameName);
-    title->setY(width * kMargin + kMinTouch * 0.1f);
-    // The title spans the stage, over the back button; a tap there is for the button.
-    title->setTouchable(false);
+    ViewHelper::fitToWidth(*title, title->boxWidth());
+    title->setPosition(side, back.y() + (back.height() - title->height()) / 2);
     addChild(std::move(title));
 }
 

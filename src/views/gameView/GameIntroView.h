@@ -48,7 +48,7 @@ public:
 
 private:
     void build();
-    void addTitle(float width, float f);
+    void addTitle(const engine::Button& back, float width, float f);
     void addLevelButtons(float width, float top);
     float addHighScore(float width, float top, float f);
     void addLevelTexts(float width, float height, float f);

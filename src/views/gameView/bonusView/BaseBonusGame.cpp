@@ -95,13 +95,6 @@ bool BaseBonusGame::dropsOn(const engine::Rect& piece, const engine::Rect& targe
     return overlapWidth > 0.5f * target.width && overlapHeight > 0.5f * target.height;
 }
 
-void BaseBonusGame::fitToWidth(engine::Label& label, float widest) {
-    if (label.textWidth() <= widest) return;
-    engine::TextFormat format = label.format();
-    format.size *= widest / label.textWidth();
-    label.setFormat(format);
-}
-
 BaseBonusGame::BaseBonusGame(int level, std::uint32_t color)
     : _level(level),
       _time(timeForLevel(level)),
@@ -180,7 +173,7 @@ void BaseBonusGame::addBanner() {
     const float gap = amount->textHeight() * 0.15f;
     auto coin = pictureOfHeight("coin.png", amount->textHeight());
     coin->setName("bonusCoin");
-    coin->setPosition(amount->textWidth() + gap, 0);
+    coin->setPosition(amount->textWidth() + gap, (amount->height() - coin->height()) / 2);
     engine::Image* coinImage = banner->addChild(std::move(coin));
     engine::Label* word = banner->addChild(whiteBold("bonus", kBannerSize));
     word->setName("bonusWord");

@@ -16,7 +16,6 @@
 
 namespace engine {
 class Button;
-class Label;
 class Quad;
 }  // namespace engine
 class AlertView;
@@ -63,10 +62,6 @@ public:
     const TimerBar* timerBar() const { return _timerBar; }
 
 protected:
-    // Type is sized by the screen's density; on the densest screens a text is made smaller
-    // where it would not fit `widest` stage units.
-    static void fitToWidth(engine::Label& label, float widest);
-
     // The puzzle's own steps. startPuzzle() lays out a new puzzle on a cleared screen and then
     // calls beginTiming(); clearPuzzle() takes away whatever a puzzle put up and cancels its
     // waits.

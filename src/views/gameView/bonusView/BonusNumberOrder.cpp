@@ -22,7 +22,7 @@ constexpr float kNumberSize = 22;  // times the font scale factor
 constexpr float kOrderSize = 18;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 
-constexpr float kNumberFill = 0.7f;  // of the circle's width, at most
+constexpr float kNumberFill = 0.56f;  // of the circle's width, at most: inside its ring
 constexpr float kShadowOffset = 1.5f;
 constexpr std::uint32_t kShadowColor = 0x000000;
 constexpr float kShadowAlpha = 0.3f;
@@ -96,7 +96,7 @@ std::unique_ptr<engine::DisplayObject> BonusNumberOrder::numberedCircle(int valu
         number->setText(std::to_string(value));
         number->setName(name);
         number->setTouchable(false);
-        fitToWidth(*number, kNumberFill * picture->width());
+        ViewHelper::fitToWidth(*number, kNumberFill * picture->width());
         engine::Label* label = piece->addChild(std::move(number));
         label->setPosition((picture->width() - label->textWidth()) / 2 + offset,
                            (picture->height() - label->textHeight()) / 2 + offset);
@@ -114,7 +114,7 @@ void BonusNumberOrder::addOrderLabel(const engine::Rect& grid) {
     label->setText(_order);
     label->setName("orderLabel");
     label->setTouchable(false);
-    fitToWidth(*label, grid.width);
+    ViewHelper::fitToWidth(*label, grid.width);
     const float gridBottom = grid.y + grid.height;
     const float middle = (gridBottom + timerBarBounds().y) / 2;
     label->setPosition((stageWidth() - label->textWidth()) / 2, middle - label->textHeight() / 2);

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "GameFlowFixture.h"
+#include "engine/display/Stage.h"
+#include "engine/text/TextField.h"
 #include "views/gameView/GameIntroView.h"
 
 namespace {
@@ -96,6 +98,29 @@ TEST_P(LeavingTheIntro, YesStopsTheCountdownAndNoLetsItRunOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Intro, LeavingTheIntro, testing::Bool());
+
+// Each game's name, the longest included, sits whole between the back button and its mirror.
+class IntroTitle : public testing::TestWithParam<const char*> {};
+
+TEST_P(IntroTitle, StaysCentredAndClearOfTheBackButton) {
+    GameFlow flow;
+    flow.choose(GetParam());
+    GameIntroView* intro = GameLauncher::getInstance().introView();
+    ASSERT_NE(intro, nullptr);
+    auto& title = dynamic_cast<engine::TextField&>(*intro->getChildByName("introTitle"));
+    const engine::Rect box = title.getBounds(intro);
+    const engine::Rect back = intro->getChildByName("introBack")->getBounds(intro);
+    const float stageWidth = intro->stage()->stageWidth();
+    EXPECT_FALSE(title.text().empty());
+    EXPECT_LE(title.textWidth(), box.width + 0.01f) << title.text();
+    EXPECT_GT(box.x, back.x + back.width) << title.text();
+    EXPECT_NEAR(box.x + box.width / 2, stageWidth / 2, 0.01f);
+    EXPECT_LT(box.y + box.height / 2, back.y + back.height) << "level with the button";
+}
+
+INSTANTIATE_TEST_SUITE_P(Intro, IntroTitle,
+                         testing::Values("Addition", "Subtraction", "Multiplication", "Division",
+                                         "Percentage", "Counting", "Number_Search", "Mixed_Bag"));
 
 TEST(Intro, AGameNeverPlayedShowsLevelOneAndAHighScoreOfNought) {
     GameFlow flow;

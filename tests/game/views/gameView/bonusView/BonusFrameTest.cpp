@@ -82,6 +82,17 @@ TEST(BonusGames, PlaysTheBonusCueAndStartsThePuzzle200MsLater) {
     EXPECT_EQ(CustomTools::currentGameInprogress(), scene.stage());
 }
 
+TEST(BonusBanner, TheCoinSitsLevelWithItsWords) {
+    BonusStageScene scene;
+    scene.play(Puzzle::ShapeMatch);
+    const auto middle = [&](const char* name) {
+        const engine::Rect bounds = scene.boundsOf(name);
+        return bounds.y + bounds.height / 2;
+    };
+    EXPECT_NEAR(middle("bonusCoin"), middle("bonusAmount"), 0.5f);
+    EXPECT_NEAR(middle("bonusWord"), middle("bonusAmount"), 0.5f);
+}
+
 // Solving pays exactly 10 coins; the panel counts from the balance the stage started with up to
 // the new one, and the stage ends 800 ms after the count.
 TEST(BonusReward, CountsUpByTenThenEnds) {

@@ -87,6 +87,23 @@ TEST(NumberOrderPuzzle, ShowsZeroAsZero) {
     EXPECT_EQ(numberOn(scene, 0), "0");
 }
 
+// The widest numbers keep clear of the circle's dark ring, about a fifth of its width.
+TEST(NumberOrderPuzzle, TwoDigitNumbersSitInsideTheirCircles) {
+    BonusStageScene scene;
+    queueNumberOrder(scene, 1, 88, 99, 8);
+    scene.container->playBonusStage(1);
+    scene.advance(220);
+    for (int i = 0; i < 3; ++i) {
+        auto& content = dynamic_cast<engine::Sprite&>(*scene.piece(i).getChildAt(0));
+        const engine::Rect circle = content.getChildAt(0)->getBounds(&scene.scene.stage());
+        auto& number = dynamic_cast<engine::TextField&>(*content.getChildByName("pieceNumber"));
+        const engine::Rect box = number.getBounds(&scene.scene.stage());
+        EXPECT_LE(number.textWidth(), 0.6f * circle.width) << number.text();
+        EXPECT_NEAR(box.x + number.textWidth() / 2, circle.x + circle.width / 2, 1)
+            << number.text();
+    }
+}
+
 TEST(NumberOrderPuzzle, ARestartShowsOnlyTheNewOrder) {
     BonusStageScene scene;
     queueNumberOrder(scene, 0, 42, 7, 91);
