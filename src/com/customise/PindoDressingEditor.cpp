@@ -55,8 +55,8 @@ void PindoDressingEditor::init() {
     PreparedSprite::init();
     addBands();
     addCategoryIcons();
-    addMascot();
     addCoinsAndTick();
+    addMascot();
     selectCategory(CATEGORIES[0].name);
     updateCoin();
 }
@@ -120,9 +120,14 @@ void PindoDressingEditor::addMascot() {
     auto pindo = std::make_unique<PindoCharacter>();
     pindo->setName("editorPindo");
     _pindo = addChild(std::move(pindo));
-    const float bodyWidth = _pindo->body() ? _pindo->body()->width() : 0;
-    _pindo->setPosition((stageWidth(*this) - bodyWidth) / 2,
-                        stageHeight(*this) * (kCategoryBandHeight + kListBandHeight + kHatRoom));
+    const float top = stageHeight(*this) * (kCategoryBandHeight + kListBandHeight + kHatRoom);
+    // Smaller where its feet would crowd the coin counter below.
+    const float room = _coins->y() - stageWidth(*this) * kMargin - top;
+    const engine::Rect own = _pindo->getBounds(_pindo);
+    const float feet = own.y + own.height;
+    if (feet > room) _pindo->setScale(room / feet);
+    const float bodyWidth = _pindo->body() ? _pindo->body()->width() * _pindo->scaleX() : 0;
+    _pindo->setPosition((stageWidth(*this) - bodyWidth) / 2, top);
 }
 
 void PindoDressingEditor::addCoinsAndTick() {

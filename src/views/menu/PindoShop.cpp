@@ -1,5 +1,7 @@
 #include "views/menu/PindoShop.h"
 
+#include <algorithm>
+
 #include "controls/CoinsDisplay.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/display/Image.h"
@@ -82,16 +84,19 @@ void PindoShop::addRow(const Item& item, std::size_t index, float top) {
                           ->addEventListener(engine::kEventTriggered,
                                              [this, &item](engine::Event&) { describe(item); });
 
-    const engine::Texture* texture = AssetLoader::getInstance().assets().getTexture(item.picture);
-    float textLeft = margin;
-    if (texture) {
+    // Every picture fits the same square slot, so the titles and prices of all rows line up.
+    const float slot = static_cast<float>(stage.stageWidth() * kPictureFactor);
+    if (const engine::Texture* texture =
+            AssetLoader::getInstance().assets().getTexture(item.picture)) {
         auto picture = std::make_unique<engine::Image>(texture);
         picture->setScale(static_cast<float>(
-            ViewHelper::getScaleToFactor(stage.stageWidth(), texture->width(), kPictureFactor)));
+            ViewHelper::getScaleToFactor(slot, std::max(texture->width(), texture->height()), 1)));
         picture->setTouchable(false);
-        picture->setPosition(margin, (height - picture->height()) / 2);
-        textLeft = margin * 2 + added.addChild(std::move(picture))->width();
+        picture->setPosition(margin + (slot - picture->width()) / 2,
+                             (height - picture->height()) / 2);
+        added.addChild(std::move(picture));
     }
+    const float textLeft = margin * 2 + slot;
     auto title = ViewHelper::getPreFormattedLabel(App::myriadProBold, kTitleSize * f, {}, 0xFFFFFF);
     title->setText(item.title);
     title->setTouchable(false);

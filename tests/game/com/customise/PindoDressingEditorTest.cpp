@@ -6,6 +6,8 @@
 #include "com/customise/PindoCharacter.h"
 #include "com/customise/PindoDressingEditor.h"
 #include "com/customise/controls/DressingPartImage.h"
+#include "engine/display/Stage.h"
+#include "engine/text/TextField.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PopUpManager.h"
 #include "engine/ui/ScrollContainer.h"
@@ -218,6 +220,24 @@ TEST_F(PindoDressingEditorTest, OpeningAgainShowsTheHatsTheStoredCostumeAndTheBa
     EXPECT_EQ(worn("specs"), "costume0030");
     EXPECT_EQ(scene.textOf("coinsLabel"), "400");
     EXPECT_EQ(storedEntry("specs")["value"], "costume0030");
+}
+
+// With a four-digit balance the counter is at its widest; the mascot's feet keep above it.
+TEST_F(PindoDressingEditorTest, TheMascotStandsCentredClearOfTheCoinCounter) {
+    setCoins(1470);
+    PindoDressingEditor& editor = openEditor();
+    scene.advance(100);
+    const engine::Rect mascot = editor.pindo()->getBounds(&editor);
+    const engine::Rect body = editor.pindo()->body()->getBounds(&editor);
+    const engine::Rect coins = inEditor("editorCoins")->getBounds(&editor);
+    const engine::Rect list = inEditor("editorCostumes")->getBounds(&editor);
+    auto* label =
+        dynamic_cast<engine::TextField*>(MenuScene::findIn(*inEditor("editorCoins"), "coinsLabel"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "1,470");
+    EXPECT_LE(mascot.y + mascot.height + 8, coins.y);
+    EXPECT_GE(mascot.y, list.y + list.height);
+    EXPECT_NEAR(body.x + body.width / 2, editor.stage()->stageWidth() / 2, 0.01f);
 }
 
 TEST_F(PindoDressingEditorTest, EveryCostumeTakesAFingertipWithoutReachingItsNeighbour) {

@@ -2,7 +2,11 @@
 // counters after a game.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "MenuScene.h"
+#include "engine/display/Image.h"
+#include "engine/display/Sprite.h"
 #include "engine/ui/PopUpManager.h"
 #include "models/UserDataModel.h"
 #include "views/menu/MenuView.h"
@@ -116,6 +120,37 @@ TEST_F(PindoShopTest, HintsUsedInAGameShowOnTheNextOpening) {
     ASSERT_TRUE(scene.tap("menuShop"));
     EXPECT_EQ(scene.textOf("count_hints"), "1");
     EXPECT_EQ(scene.textOf("count_skips"), "3");
+}
+
+// A tall picture (the battery) takes the same slot as the wide ones, so the rows line up.
+TEST_F(PindoShopTest, EveryRowsPictureTitleAndPriceLineUpWithTheOthers) {
+    openShop();
+    engine::DisplayObject& root = scene.stage();
+    std::optional<float> titleX, pictureMiddle;
+    for (const PindoShop::Item& item : PindoShop::ITEMS) {
+        SCOPED_TRACE(item.title);
+        auto* row = dynamic_cast<engine::Sprite*>(
+            MenuScene::findIn(root, std::string("row_") + item.title));
+        ASSERT_NE(row, nullptr);
+        const engine::Rect title = MenuScene::findIn(*row, "rowTitle")->getBounds(&root);
+        const engine::Rect price = MenuScene::findIn(*row, "rowPrice")->getBounds(&root);
+        engine::DisplayObject* picture = nullptr;
+        for (int i = 0; i < row->numChildren() && !picture; ++i) {
+            picture = dynamic_cast<engine::Image*>(row->getChildAt(i));
+        }
+        ASSERT_NE(picture, nullptr);
+        const engine::Rect bounds = picture->getBounds(&root);
+        const engine::Rect band = row->getBounds(&root);
+        EXPECT_EQ(title.x, price.x);
+        EXPECT_EQ(title.x, titleX.value_or(title.x));
+        EXPECT_NEAR(bounds.x + bounds.width / 2,
+                    pictureMiddle.value_or(bounds.x + bounds.width / 2), 0.01f);
+        EXPECT_LT(bounds.x + bounds.width, title.x);
+        EXPECT_GE(bounds.y, band.y);
+        EXPECT_LE(bounds.y + bounds.height, band.y + band.height);
+        titleX = title.x;
+        pictureMiddle = bounds.x + bounds.width / 2;
+    }
 }
 
 TEST_F(PindoShopTest, TheRestOfARowExplainsItAndBuysNothing) {
