@@ -167,6 +167,46 @@ TEST_F(MenuScenarioTest, TheCogsOpenTheEditorAndItsTickLandsOnTheHomeScreenInThe
     EXPECT_EQ(run.answers[11]["screen"], "menu") << "the menu button shows the menu itself";
 }
 
+// Every node of that name under `node`, visible or not.
+void collectNamed(const json& node, const std::string& name, std::vector<const json*>& found) {
+    if (node.value("name", "") == name) found.push_back(&node);
+    if (auto children = node.find("children"); children != node.end()) {
+        for (const json& child : *children) collectNamed(child, name, found);
+    }
+}
+
+bool within(const json& inner, const json& outer) {
+    const double tolerance = 0.01;
+    return inner[1].get<double>() >= outer[1].get<double>() - tolerance &&
+           inner[1].get<double>() + inner[3].get<double>() <=
+               outer[1].get<double>() + outer[3].get<double>() + tolerance;
+}
+
+// On a phone and on a 4:3 tablet, whose stage is wide for its height, the costume cells and
+// their coin marks keep inside the strip's height.
+class EditorStripTest : public MenuScenarioTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(EditorStripTest, CostumeCellsAndTheirCoinMarksFitTheStrip) {
+    ProcessRun run = runProgram(folder.path(), builtProgram("mathsapp-driver"),
+                                {"--store", store(), "--size", GetParam()},
+                                "wait 500\ntap cogs\nwait 500\ntree\nquit\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.answers.size(), 5u) << run.errors;
+    const json& tree = run.answers[3]["tree"];
+    const json* strip = findNode(tree, "editorCostumes");
+    ASSERT_NE(strip, nullptr);
+    std::vector<const json*> cells, marks;
+    collectNamed(*strip, "costumeCell", cells);
+    collectNamed(*strip, "coinMark", marks);
+    ASSERT_FALSE(cells.empty());
+    EXPECT_EQ(marks.size(), cells.size()) << "nothing is owned on a first run";
+    for (const json* cell : cells) EXPECT_TRUE(within((*cell)["bounds"], (*strip)["bounds"]));
+    for (const json* mark : marks) EXPECT_TRUE(within((*mark)["bounds"], (*strip)["bounds"]));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EditorStripTest, testing::Values("720x1280", "1536x2048"),
+                         [](const auto& info) { return info.index == 0 ? "phone" : "tablet"; });
+
 TEST_F(MenuScenarioTest, PickingAnUnlockedLevelIsWhereTheNextGameStartsALockedOneSaysWhy) {
     play("quit\n");
     editStoredDocument([](json& document) {

@@ -30,6 +30,7 @@ constexpr float kCategoryCellWidth = 0.19f, kCellSize = 0.27f, kCellGap = 0.025f
 constexpr float kMargin = 0.04f, kMarkInset = 0.012f;
 constexpr double kIconFactor = 0.14, kMarkFactor = 0.08, kConfirmFactor = 0.15;
 constexpr float kPictureShare = 0.8f;  // of the cell
+constexpr float kCellFill = 0.95f;     // of the list band's height, at most
 constexpr float kCoinsSize = 16;
 constexpr float kMinTouch = 48;  // stage units
 constexpr std::uint32_t kCellColor = 0x9575D0;
@@ -178,9 +179,14 @@ void PindoDressingEditor::listCategory(const std::string& category) {
     _pindo->update(category, worn);
 }
 
+float PindoDressingEditor::cellSize() const {
+    return std::min(stageWidth(*this) * kCellSize,
+                    stageHeight(*this) * kListBandHeight * kCellFill);
+}
+
 void PindoDressingEditor::addCell(const std::string& name, int price, bool owned) {
     const float width = stageWidth(*this);
-    const float size = width * kCellSize;
+    const float size = cellSize();
     auto cell = std::make_unique<engine::Sprite>();
     cell->setName("costumeCell");
     auto background = std::make_unique<engine::Quad>(size, size, kCellColor);
@@ -302,7 +308,7 @@ void PindoDressingEditor::placeTick(Cell& cell) {
     if (_tick->parent() != cell.cell) {
         cell.cell->addChild(_tick->removeFromParent());
     }
-    const float size = stageWidth(*this) * kCellSize;
+    const float size = cellSize();
     _tick->setPosition(size - _tick->width(), size - _tick->height());
     _tick->setVisible(true);
 }

@@ -82,6 +82,8 @@ private:
     void addCoinsAndTick();
     void selectCategory(const std::string& category);
     void listCategory(const std::string& category);
+    // A costume cell's side: a share of the stage width, but never taller than the list band.
+    float cellSize() const;
     void addCell(const std::string& name, int price, bool owned);
     bool isOwned(const std::string& category, const std::string& name) const;
     void costumeTapped(std::size_t index);
