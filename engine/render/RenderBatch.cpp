@@ -3,13 +3,41 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <iterator>
 
 namespace engine {
+
+namespace {
+
+// Past this many overlap tests a quad looks no further back: a long frame stays cheap.
+constexpr int kOverlapTestsPerQuad = 256;
+
+// Rasterising and clip rounding may touch the pixel beyond a quad's edge.
+Rect touchedPixels(const Point (&corners)[4], const std::optional<Rect>& clip) {
+    float left = corners[0].x, right = left, top = corners[0].y, bottom = top;
+    for (const Point& corner : corners) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        top = std::min(top, corner.y);
+        bottom = std::max(bottom, corner.y);
+    }
+    Rect box{left, top, right - left, bottom - top};
+    if (clip) box = box.intersected(*clip);
+    return {box.x - 1, box.y - 1, box.width + 2, box.height + 2};
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
+}  // namespace
 
 void RenderBatch::clear() {
     vertices_.clear();
     indices_.clear();
     runs_.clear();
+    quadBounds_.clear();
+    runBounds_.clear();
     clips_.clear();
 }
 
@@ -76,17 +104,61 @@ void RenderBatch::addQuad(const Matrix& toNative, Rect local, const TexturePage*
         vertices_.clear();
         indices_.clear();
         runs_.clear();
+        quadBounds_.clear();
+        runBounds_.clear();
     }
-    int base = static_cast<int>(vertices_.size());
+    int firstVertex = static_cast<int>(vertices_.size());
     const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
     for (int i = 0; i < 4; ++i) {
         vertices_.push_back({corners[i].x, corners[i].y, r, g, b, a, us[i], vs[i]});
     }
-    for (int offset : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + offset);
-    if (runs_.empty() || runs_.back().page != page || runs_.back().clip != clip) {
-        runs_.push_back({page, static_cast<int>(indices_.size()) - 6, 0, clip});
+    const Rect box = touchedPixels(corners, clip);
+    int run = runToJoin(page, clip, box);
+    if (run < 0) {
+        runs_.push_back({page, static_cast<int>(indices_.size()), 0, clip});
+        runBounds_.push_back(box);
+        run = static_cast<int>(runs_.size()) - 1;
     }
-    runs_.back().indexCount += 6;
+    addToRun(static_cast<std::size_t>(run), firstVertex, box);
+}
+
+int RenderBatch::runToJoin(const TexturePage* page, const std::optional<Rect>& clip,
+                           const Rect& box) const {
+    int found = -1;
+    int budget = kOverlapTestsPerQuad;
+    for (std::size_t run = runs_.size(); run-- > 0;) {
+        if (runs_[run].page == page && runs_[run].clip == clip) {
+            found = static_cast<int>(run);
+            // Joining the last run keeps the order as added: nothing to test.
+            if (run + 1 == runs_.size()) break;
+        }
+        if (runOverlaps(run, box, budget)) break;
+    }
+    return found;
+}
+
+bool RenderBatch::runOverlaps(std::size_t run, const Rect& box, int& budget) const {
+    if (--budget < 0) return true;
+    if (!overlap(runBounds_[run], box)) return false;
+    const auto first = static_cast<std::size_t>(runs_[run].firstIndex / 6);
+    const auto count = static_cast<std::size_t>(runs_[run].indexCount / 6);
+    for (std::size_t quad = first + count; quad-- > first;) {
+        if (--budget < 0 || overlap(quadBounds_[quad], box)) return true;
+    }
+    return false;
+}
+
+void RenderBatch::addToRun(std::size_t run, int firstVertex, const Rect& box) {
+    DrawRun& target = runs_[run];
+    const int at = target.firstIndex + target.indexCount;
+    const int offsets[6] = {0, 1, 2, 0, 2, 3};
+    int quad[6];
+    for (int i = 0; i < 6; ++i) quad[i] = firstVertex + offsets[i];
+    indices_.insert(indices_.begin() + at, std::begin(quad), std::end(quad));
+    quadBounds_.insert(quadBounds_.begin() + at / 6, box);
+    target.indexCount += 6;
+    runBounds_[run] = runBounds_[run].united(box);
+    for (std::size_t later = run + 1; later < runs_.size(); ++later) runs_[later].firstIndex += 6;
 }
 
 }  // namespace engine

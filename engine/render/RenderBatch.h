@@ -25,7 +25,9 @@ struct DrawRun {
     std::optional<Rect> clip;  // native pixels; nothing outside it is drawn
 };
 
-// Collects the quads of a frame, merging consecutive quads of one page and one clip into one run.
+// Collects the quads of a frame into runs of one page and one clip. A quad joins an earlier run of
+// its page and clip when it overlaps nothing drawn after that run, so the picture stays the same
+// while alternating pages (a key's flat face, then its label) need no draw call each.
 // An opaque flat quad that covers everything added before it drops what it hides.
 // Its vectors keep their capacity from frame to frame, so a steady scene allocates nothing.
 class RenderBatch {
@@ -50,10 +52,18 @@ public:
 private:
     // Whether the upright rectangle of `corners` holds everything drawn so far that can show.
     bool coversAll(const Point (&corners)[4]) const;
+    // The earliest run the quad may join without passing a quad it overlaps; -1 for none.
+    int runToJoin(const TexturePage* page, const std::optional<Rect>& clip, const Rect& box) const;
+    // Whether a quad of `run` overlaps `box`; true also once `budget` tests are spent.
+    bool runOverlaps(std::size_t run, const Rect& box, int& budget) const;
+    void addToRun(std::size_t run, int firstVertex, const Rect& box);
 
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<DrawRun> runs_;
+    // The native pixels each quad may touch, in the order of the indices, and each run's union.
+    std::vector<Rect> quadBounds_;
+    std::vector<Rect> runBounds_;
     std::vector<Rect> clips_;  // each entry already cut by the ones below it
 };
 

@@ -91,6 +91,40 @@ TEST_F(ShotFixture, DrawOrderPutsTheLastChildOnTop) {
     expectNear(pixel(40, 40), {0, 255, 0, 255});
 }
 
+TEST_F(ShotFixture, QuadsDrawnOutOfTurnShowAsIfDrawnInTurn) {
+    // Keys on a grey ground: red faces with green labels, the last face blue and over the label
+    // before it. The second face is drawn with the first, before the first label; the blue face
+    // touches the second label, so it stays after it.
+    host.stage().setColor(0x000000);
+    const float unit = 100 / host.stage().stageWidth();
+    auto quad = [&](float x, float width, std::uint32_t color) {
+        host.stage()
+            .addChild(std::make_unique<Quad>(width / unit, 60 / unit, color))
+            ->setPosition(x / unit, 20 / unit);
+    };
+    Texture label(page(0, 255, 0, 255), {0, 0, 8, 8}, 8 * unit / 20);
+    auto addLabel = [&](float x) {
+        host.stage().addChild(std::make_unique<Image>(&label))->setPosition(x / unit, 40 / unit);
+    };
+    quad(0, 100, 0x808080);
+    quad(5, 30, 0xff0000);
+    addLabel(10);
+    quad(40, 30, 0xff0000);
+    addLabel(45);
+    quad(60, 35, 0x0000ff);
+    struct Expected {
+        int x;
+        Rgba colour;
+    };
+    for (const Expected& e : {Expected{20, {0, 255, 0, 255}}, Expected{38, {128, 128, 128, 255}},
+                              Expected{42, {255, 0, 0, 255}}, Expected{50, {0, 255, 0, 255}},
+                              Expected{62, {0, 0, 255, 255}}, Expected{90, {0, 0, 255, 255}}}) {
+        SCOPED_TRACE(e.x);
+        expectNear(pixel(e.x, 50), e.colour);
+    }
+    EXPECT_EQ(host.renderer().lastDrawCalls(), 3);
+}
+
 TEST(RenderBatching, ConsecutiveQuadsOfOnePageShareOneDrawCall) {
     HeadlessHost host(200, 200);
     Bitmap bitmap(16, 16);
