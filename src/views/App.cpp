@@ -156,11 +156,13 @@ MenuView* App::menuView() { return _menu.isBuilt() ? &_menu.get() : nullptr; }
 void App::openMenu(const std::string& from) {
     MenuView& menu = _menu.showOn(*this);
     menu.setVisible(true);
+    _homeScreen->setHintBlinkHeld(true);
     if (from == MenuView::COGS_CLICK) menu.showPindoDressingEditor(MenuView::COGS_CLICK);
     SoundManager::getInstance().playSoundOnceById("NextButton");
 }
 
 void App::onMenuHide() {
+    _homeScreen->setHintBlinkHeld(false);
     _homeScreen->updatePindoCharacter();
     _homeScreen->updateCoin();
     _homeScreen->layoutPindo();

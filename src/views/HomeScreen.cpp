@@ -278,15 +278,20 @@ void HomeScreen::updateCoin() {
 
 void HomeScreen::startHintBlinking() {
     _hint->setAlpha(0);
-    auto blink = std::make_shared<engine::Tween>(_hint, HINT_BLINK_SECONDS);
-    blink->fadeTo(1).setRepeatCount(HINT_BLINK_REPEATS);
-    _hintBlink = engine::services().juggler->add(blink, lifeToken());
+    _blink = std::make_shared<engine::Tween>(_hint, HINT_BLINK_SECONDS);
+    _blink->fadeTo(1).setRepeatCount(HINT_BLINK_REPEATS);
+    _hintBlink = engine::services().juggler->add(_blink, lifeToken());
+}
+
+void HomeScreen::setHintBlinkHeld(bool held) {
+    if (_blink) _blink->setPaused(held);
 }
 
 void HomeScreen::onScrollComplete() {
     _scrollComplete.reset();
     if (!_hint) return;
     _hintBlink.reset();
+    _blink.reset();
     _hint->setAlpha(0);
     engine::disposeLater(_mascotPage->removeChild(_hint));
     _hint = nullptr;

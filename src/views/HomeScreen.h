@@ -18,6 +18,7 @@ class Button;
 class Image;
 class Label;
 class ScrollContainer;
+class Tween;
 }  // namespace engine
 class CoinsDisplay;
 class FreeCoinsOffer;
@@ -46,6 +47,9 @@ public:
     // Places the mascot in the middle of the first page, the hint under it and the cogs at its
     // lower left; needed after a costume change, since a hat changes the mascot's bounds.
     void layoutPindo();
+    // Holds the swipe hint's blinking while a full-screen page (the menu) covers the home screen,
+    // so that nothing animates unseen and the covered screen costs no frames.
+    void setHintBlinkHeld(bool held);
 
     // The logo, to which the root view aligns its menu button; nullptr until built.
     engine::Image* logo() const { return _logo; }
@@ -89,6 +93,7 @@ private:
     CoinsDisplay* _coins = nullptr;
     std::unique_ptr<FreeCoinsOffer> _freeCoins;
     std::vector<engine::Handle> _tileTaps;
+    std::shared_ptr<engine::Tween> _blink;
     engine::Handle _scrollComplete, _hintBlink, _cogsTouch, _getFiftyTap;
     engine::BuildOnStage _build{*this, [this] { build(); }};
 };

@@ -28,6 +28,16 @@
 
 namespace {
 
+engine::DisplayObject* named(engine::DisplayObject& object, const std::string& name) {
+    if (object.name() == name) return &object;
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(&object)) {
+        for (int i = 0; i < sprite->numChildren(); ++i) {
+            if (auto* found = named(*sprite->getChildAt(i), name)) return found;
+        }
+    }
+    return nullptr;
+}
+
 class HomeRootTest : public ::testing::Test {
 protected:
     App& app() { return started.game->root(); }
@@ -120,6 +130,23 @@ TEST_F(HomeRootTest, TheMenuButtonOpensOneKeptMenuOverEverythingAndItsBackUncove
     ASSERT_TRUE(started.host.tap("menuButton"));
     EXPECT_EQ(app().menuView(), menu) << "the same menu shows again";
     EXPECT_TRUE(menuShowsOnTop());
+}
+
+// Under the menu nothing animates unseen: the hint stands still, so the window can sleep; it
+// blinks on once the menu closes.
+TEST_F(HomeRootTest, TheHintHoldsItsBlinkWhileTheMenuCoversTheHome) {
+    engine::DisplayObject* hint = named(stage(), "swipeHint");
+    ASSERT_NE(hint, nullptr);
+    ASSERT_TRUE(started.host.app().juggler().secondsToNextChange()) << "the hint blinks";
+    ASSERT_TRUE(started.host.tap("menuButton"));
+    started.host.advance(500);
+    float held = hint->alpha();
+    EXPECT_FALSE(started.host.app().juggler().secondsToNextChange());
+    started.host.advance(300);
+    EXPECT_EQ(hint->alpha(), held);
+    ASSERT_TRUE(started.host.tap("menuBack"));
+    started.host.advance(300);
+    EXPECT_NE(hint->alpha(), held);
 }
 
 TEST_F(HomeRootTest, TheCogsOpenTheEditorOverTheMenuAndItsTickLandsOnTheHomeScreenDressed) {
