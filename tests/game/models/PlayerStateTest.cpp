@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "EventCounter.h"
 #include "TestServices.h"
 #include "engine/runtime/LocalDateTime.h"
 #include "models/CoinManager.h"
@@ -12,17 +13,6 @@
 namespace {
 
 constexpr std::int64_t HOUR_MS = 3600000;
-
-// Counts the events of one name raised on a dispatcher.
-class Counter {
-public:
-    Counter(engine::EventDispatcher& target, const std::string& type)
-        : handle_(target.addEventListener(type, [this](engine::Event&) { ++count; })) {}
-    int count = 0;
-
-private:
-    engine::Handle handle_;
-};
 
 class PlayerState : public ::testing::Test {
 protected:
@@ -85,7 +75,7 @@ TEST_F(PlayerState, PowerUpCountsIgnoreNegativeValues) {
         {"battery_update", &UserModel::batteries, &UserModel::batteries, "batteries"},
     };
     for (const Case& c : cases) {
-        Counter raised(model, c.event);
+        EventCounter raised(model, c.event);
         std::size_t saves = services.analytics.saves().size();
         (model.*c.set)(-1);
         EXPECT_EQ(raised.count, 0) << c.field;
@@ -106,7 +96,7 @@ TEST_F(PlayerState, PowerUpCountsIgnoreNegativeValues) {
 TEST_F(PlayerState, LoadedSettingsReplaceTheDefaultsAndAreAnnouncedASecondLater) {
     services.analytics.provide({"SettingsVO", "player-settings", {{"music", false}}});
     UserModel& model = UserModel::getInstance();
-    Counter updates(model.settings(), "settings_update");
+    EventCounter updates(model.settings(), "settings_update");
     EXPECT_EQ(model.settings().getSetting("music"), "true");
     services.analytics.update();
     EXPECT_EQ(model.settings().getSetting("music"), std::nullopt);
@@ -121,7 +111,7 @@ TEST_F(PlayerState, LoadedSettingsReplaceTheDefaultsAndAreAnnouncedASecondLater)
 TEST_F(PlayerState, FailedSettingsLoadsLeaveTheDefaults) {
     for (int error : {engine::Analytics::kNotFound, engine::Analytics::kUnavailable, 500}) {
         SettingsManager& settings = SettingsManager::getInstance();
-        Counter updates(settings, "settings_update");
+        EventCounter updates(settings, "settings_update");
         services.analytics.failLoads("SettingsVO", "player-settings", error);
         settings.initialise();
         services.analytics.update();
@@ -133,7 +123,7 @@ TEST_F(PlayerState, FailedSettingsLoadsLeaveTheDefaults) {
 
 TEST_F(PlayerState, MusicSwitchIsMirroredToTheSettingsRecord) {
     SettingsManager& settings = UserModel::getInstance().settings();
-    Counter updates(settings, "settings_update");
+    EventCounter updates(settings, "settings_update");
     settings.musicOff();
     EXPECT_EQ(settings.getSetting("music"), std::nullopt);
     EXPECT_EQ(updates.count, 1);
@@ -169,7 +159,7 @@ TEST(CoinManagerDays, RoundsHalfDaysUp) {
 
 TEST_F(PlayerState, DailyCoinsComeOncePerDay) {
     CoinManager& coins = CoinManager::getInstance();
-    Counter updates(coins, "coin_update");
+    EventCounter updates(coins, "coin_update");
     std::int64_t now = services.clock.wallMs();
     auto record = std::make_shared<PlayerGameData>();
     record->lastFreeCoins = now - 6 * HOUR_MS;

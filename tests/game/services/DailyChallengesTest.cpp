@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ChildProcess.h"
+#include "EventCounter.h"
 #include "TestServices.h"
 #include "engine/runtime/FileLocalStore.h"
 #include "engine/runtime/LocalDateTime.h"
@@ -44,16 +45,6 @@ std::optional<DailyChallengeVO> inStore(const engine::MemoryLocalStore& store) {
     json record = json::parse(*bytes);
     return DailyChallengeVO::fromJSON(record[DailyChallenges::PROPERTY_NAME].get<std::string>());
 }
-
-class Counter {
-public:
-    Counter(engine::EventDispatcher& target, const std::string& type)
-        : handle_(target.addEventListener(type, [this](engine::Event&) { ++count; })) {}
-    int count = 0;
-
-private:
-    engine::Handle handle_;
-};
 
 // Days whose local midnights are 24, 23 (spring forward) and 25 (fall back) hours apart in
 // Europe/London, with the UTC offset of their evening.
@@ -264,7 +255,7 @@ TEST(DailyChallenges, CompletedChallengeStaysCompletedAfterARestartOnTheSameDay)
 TEST(DailyChallenges, CountsDownToMidnightAndReplacesTheChallengeAtTheTickAfter) {
     TestServices services(utcMs(2024, 3, 7, 23, 59, 50));
     UserModel& model = UserModel::getInstance();
-    Counter locks(model, "daily_challenge_locked");
+    EventCounter locks(model, "daily_challenge_locked");
     std::shared_ptr<DailyChallengeVO> first = DailyChallenges::todaysChallenge();
     EXPECT_EQ(DailyChallenges::timeRemainingText(), "00:00:10");
     model.lockDailyChallenge(true);
@@ -365,7 +356,7 @@ TEST(DailyChallenges, UnreadableStoredChallengeCountsAsNoneAndIsKeptAside) {
 TEST(DailyChallenges, LockIsSetSavedAndAnnouncedThroughThePlayerStateModel) {
     TestServices services(utcMs(2024, 3, 7, 12));
     UserModel& model = UserModel::getInstance();
-    Counter locks(model, "daily_challenge_locked");
+    EventCounter locks(model, "daily_challenge_locked");
     EXPECT_FALSE(model.lockDailyChallenge());
     model.lockDailyChallenge(true);
     EXPECT_TRUE(DailyChallenges::todaysChallenge()->locked());
