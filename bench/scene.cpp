@@ -15,7 +15,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/Sprite.h"
-#include "engine/runtime/Clock.h"
+#include "engine/runtime/VirtualClock.h"
 
 namespace {
 constexpr int kImages = 1000;

@@ -1,6 +1,6 @@
-#include <chrono>
+#include "engine/runtime/SystemClock.h"
 
-#include "engine/runtime/Clock.h"
+#include <chrono>
 
 namespace engine {
 

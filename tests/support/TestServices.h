@@ -9,13 +9,13 @@
 #include <ctime>
 #include <memory>
 
-#include "engine/runtime/Clock.h"
 #include "engine/runtime/LocalStore.h"
 #include "engine/runtime/MemoryLocalStore.h"
 #include "engine/runtime/RecordingAnalytics.h"
 #include "engine/runtime/SeededRandom.h"
 #include "engine/runtime/Services.h"
 #include "engine/runtime/Timers.h"
+#include "engine/runtime/VirtualClock.h"
 
 // Milliseconds since 1970 of a UTC date and time (month 1-12).
 inline std::int64_t utcMs(int year, int month, int day, int hour = 0, int minute = 0,

@@ -8,7 +8,7 @@
 
 #include "DriverApp.h"
 #include "engine/backends/sdl/SdlInstallation.h"
-#include "engine/runtime/Clock.h"
+#include "engine/runtime/SystemClock.h"
 #include "utils/AssetRoot.h"
 
 namespace {

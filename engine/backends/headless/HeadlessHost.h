@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/app/Application.h"
-#include "engine/runtime/Clock.h"
+#include "engine/runtime/VirtualClock.h"
 
 // SDL's software surface and renderer, held by pointer only.
 struct SDL_Surface;

@@ -14,7 +14,7 @@
 #include <utility>
 
 #include "engine/app/Application.h"
-#include "engine/runtime/Clock.h"
+#include "engine/runtime/SystemClock.h"
 
 namespace engine {
 

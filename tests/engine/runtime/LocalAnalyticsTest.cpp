@@ -7,8 +7,8 @@
 #include <string>
 
 #include "TempFolder.h"
-#include "engine/runtime/Clock.h"
 #include "engine/runtime/LocalAnalytics.h"
+#include "engine/runtime/VirtualClock.h"
 
 using engine::LocalAnalytics;
 

@@ -2,9 +2,9 @@
 
 #include "TempFolder.h"
 #include "TestOgg.h"
-#include "engine/runtime/Clock.h"
 #include "engine/runtime/OggInfo.h"
 #include "engine/runtime/RecordingSound.h"
+#include "engine/runtime/VirtualClock.h"
 
 using engine::SoundKind;
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/backends/headless/HeadlessHost.h"
-#include "engine/runtime/Clock.h"
 #include "engine/runtime/Timers.h"
+#include "engine/runtime/VirtualClock.h"
 
 using namespace engine;
 

@@ -11,8 +11,8 @@
 #include "engine/app/Application.h"
 #include "engine/display/Quad.h"
 #include "engine/events/TouchEvent.h"
-#include "engine/runtime/Clock.h"
 #include "engine/runtime/Services.h"
+#include "engine/runtime/VirtualClock.h"
 
 class UiFixture : public testing::Test {
 protected:

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/runtime/Clock.h"
 #include "engine/runtime/MemoryLocalStore.h"
 #include "engine/runtime/RecordingSound.h"
 #include "engine/runtime/Services.h"
+#include "engine/runtime/VirtualClock.h"
 #include "models/UserDataModel.h"
 #include "utils/AssetRoot.h"
 #include "utils/SoundManager.h"
