@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/TextureFactory.h"
 #include "engine/render/TexturePage.h"
 
 namespace bench {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "NullTextureFactory.h"
+#include "engine/render/TextureFactory.h"
 #include "engine/render/TexturePage.h"
 #include "engine/text/FontGenerator.h"
 #include "engine/text/FontRegistry.h"

@@ -11,6 +11,7 @@
 #include "AllocationCounter.h"
 #include "NullTextureFactory.h"
 #include "engine/render/RenderBatch.h"
+#include "engine/render/TextureFactory.h"
 #include "engine/render/TexturePage.h"
 #include "engine/text/FontGenerator.h"
 #include "engine/text/FontRegistry.h"

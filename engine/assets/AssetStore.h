@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/Texture.h"
+#include "engine/render/TextureFactory.h"
 #include "engine/render/TexturePage.h"
 
 namespace engine {

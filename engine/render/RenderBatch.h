@@ -67,11 +67,4 @@ private:
     std::vector<Rect> clips_;  // each entry already cut by the ones below it
 };
 
-// Draws a frame's batch; the SDL, headless and counting renderers implement it.
-class Renderer {
-public:
-    virtual ~Renderer() = default;
-    virtual void draw(const RenderBatch& batch, std::uint32_t clearColor) = 0;
-};
-
 }  // namespace engine

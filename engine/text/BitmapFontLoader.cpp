@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "engine/render/TextureFactory.h"
 #include "engine/render/TexturePage.h"
 #include "engine/text/FontError.h"
 #include "engine/text/FontRegistry.h"

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/render/TextureFactory.h"
 #include "engine/render/TexturePage.h"
 #include "engine/text/FontError.h"
 #include "engine/text/FontRegistry.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "engine/render/TextureFactory.h"
 #include "engine/render/TexturePage.h"
 #include "engine/text/BitmapFont.h"
 #include "engine/text/FontError.h"

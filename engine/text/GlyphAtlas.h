@@ -7,11 +7,11 @@
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureFactory.h"
 
 namespace engine {
 
 class BitmapFont;
-class TextureFactory;
 
 class GlyphAtlas {
 public:

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/TextureFactory.h"
 #include "engine/render/TexturePage.h"
 
 namespace asset_test {

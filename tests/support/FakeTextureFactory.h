@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/TextureFactory.h"
 #include "engine/render/TexturePage.h"
 
 class FakeTexturePage : public engine::TexturePage {

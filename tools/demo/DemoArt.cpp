@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/TextureFactory.h"
 
 namespace demo {
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/render/RenderBatch.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/render/RenderBatch.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureFactory.h"
 #include "engine/render/TexturePage.h"
 
 namespace engine {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/display/Sprite.h"
+#include "engine/render/TextureFactory.h"
 #include "engine/render/TexturePage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"

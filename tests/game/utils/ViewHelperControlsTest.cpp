@@ -5,6 +5,7 @@
 
 #include "engine/display/Quad.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureFactory.h"
 #include "engine/render/TexturePage.h"
 #include "engine/runtime/Services.h"
 #include "engine/text/BitmapFont.h"
