@@ -190,11 +190,6 @@ void DailyChallengeView::onStart() {
     dispatchEvent(start);
 }
 
-const std::string& DailyChallengeView::timeText() const {
-    static const std::string none;
-    return _time ? _time->text() : none;
-}
-
 const std::string& DailyChallengeView::buttonLabel() const {
     static const std::string none;
     return _start ? _start->label() : none;

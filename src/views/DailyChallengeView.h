@@ -29,7 +29,6 @@ public:
     // Raises "daily_challenge_start" when "start" is tapped on an unlocked challenge.
     DailyChallengeView();
 
-    const std::string& timeText() const;
     const std::string& buttonLabel() const;
     // The challenge as it was when the pop-up was last built.
     const std::shared_ptr<DailyChallengeVO>& challenge() const { return _challenge; }

@@ -91,8 +91,6 @@ bool QuestionTimerBar::isRunning() const {
     return static_cast<bool>(_shrink) && _tween && !_tween->isComplete() && !_tween->paused();
 }
 
-float QuestionTimerBar::innerWidth() const { return _inner->width(); }
-
 std::uint32_t QuestionTimerBar::innerColor() const { return _inner->color(); }
 
 void QuestionTimerBar::update() {

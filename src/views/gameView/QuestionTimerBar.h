@@ -38,7 +38,6 @@ public:
     bool hasRun() const { return static_cast<bool>(_tween); }
     bool isRunning() const;
     int points() const { return _points; }
-    float innerWidth() const;
     std::uint32_t innerColor() const;
 
     // The counter and the colour at `elapsed` of `total` seconds, for `points` full points.
