@@ -24,6 +24,8 @@ constexpr double kIconFactor = 0.1;  // of the stage width
 constexpr double kYesButtonFactor = 0.15;
 constexpr float kTitleSize = 14;
 constexpr float kMessageSize = 11;
+
+float fontScale() { return static_cast<float>(AssetLoader::getInstance().fontScaleFactor()); }
 }  // namespace
 
 AlertView::AlertView(std::string message, std::uint32_t bg, std::string iconID, std::string title,
@@ -41,49 +43,68 @@ AlertView::AlertView(std::string message, std::uint32_t bg, std::string iconID, 
 
 void AlertView::build() {
     const engine::Stage& stage = *this->stage();
-    const float stageWidth = stage.stageWidth();
-    const float f = static_cast<float>(AssetLoader::getInstance().fontScaleFactor());
-    const float padding = stageWidth * kPadding;
-    const float maxContent = stageWidth * kMaxWidth - 2 * padding;
+    const float padding = stage.stageWidth() * kPadding;
+    addPanel();
+    engine::Label* title = addTitle();
+    float fixedWidth = addIcon();
+    engine::Label* message = addMessage();
+    fixedWidth = std::max(fixedWidth, addButtonRow());
 
+    float textWidth = std::max(title ? title->textWidth() : 0.0f, message->textWidth());
+    float maxContent = stage.stageWidth() * kMaxWidth - 2 * padding;
+    float contentWidth = std::max(fixedWidth, std::min(textWidth, maxContent));
+    if (title) title->setWidth(contentWidth);
+    message->setWidth(contentWidth);
+    message->setWordWrap(true);
+    stack(contentWidth + 2 * padding, padding, stage.stageHeight() * kGap);
+}
+
+void AlertView::addPanel() {
     auto panel = std::make_unique<engine::Quad>(1, 1, _bg);
     panel->setAlpha(_bgAlpha);
     panel->setName("alertPanel");
     addChild(std::move(panel));
+}
 
-    float textWidth = 0;
-    engine::Label* title = nullptr;
-    if (!_title.empty()) {
-        auto label = ViewHelper::getPreFormattedLabel(App::myriadProBold, kTitleSize * f, {},
-                                                      0xFFFFFF, "center");
-        label->setText(_title);
-        label->setName("alertTitle");
-        title = addChild(std::move(label));
-        textWidth = title->textWidth();
-        _parts.push_back(title);
-    }
-    float fixedWidth = 0;
+engine::Label* AlertView::addTitle() {
+    if (_title.empty()) return nullptr;
+    auto label = ViewHelper::getPreFormattedLabel(App::myriadProBold, kTitleSize * fontScale(), {},
+                                                  0xFFFFFF, "center");
+    label->setText(_title);
+    label->setName("alertTitle");
+    engine::Label* title = addChild(std::move(label));
+    _parts.push_back(title);
+    return title;
+}
+
+float AlertView::addIcon() {
     const engine::Texture* texture =
         _iconID.empty() ? nullptr : AssetLoader::getInstance().assets().getTexture(_iconID);
-    if (texture) {
-        auto icon = std::make_unique<engine::Image>(texture);
-        double scale = _iconWidth != 0 ? _iconWidth
-                                       : ViewHelper::getScaleToFactor(stageWidth, texture->width(),
-                                                                      kIconFactor);
-        icon->setScale(static_cast<float>(scale));
-        icon->setName("alertIcon");
-        fixedWidth = addChild(std::move(icon))->width();
-        _parts.push_back(getChildAt(numChildren() - 1));
-    }
-    auto messageLabel = ViewHelper::getPreFormattedLabel(App::myriadProSemi, kMessageSize * f, {},
-                                                         0xFFFFFF, "center");
-    messageLabel->setText(_message);
-    messageLabel->setName("alertMessage");
-    engine::Label* message = addChild(std::move(messageLabel));
-    textWidth = std::max(textWidth, message->textWidth());
-    _parts.push_back(message);
+    if (!texture) return 0;
+    auto icon = std::make_unique<engine::Image>(texture);
+    double scale = _iconWidth != 0 ? _iconWidth
+                                   : ViewHelper::getScaleToFactor(stage()->stageWidth(),
+                                                                  texture->width(), kIconFactor);
+    icon->setScale(static_cast<float>(scale));
+    icon->setName("alertIcon");
+    engine::Image* added = addChild(std::move(icon));
+    _parts.push_back(added);
+    return added->width();
+}
 
+engine::Label* AlertView::addMessage() {
+    auto label = ViewHelper::getPreFormattedLabel(App::myriadProSemi, kMessageSize * fontScale(),
+                                                  {}, 0xFFFFFF, "center");
+    label->setText(_message);
+    label->setName("alertMessage");
+    engine::Label* message = addChild(std::move(label));
+    _parts.push_back(message);
+    return message;
+}
+
+float AlertView::addButtonRow() {
     if (_buttons.empty()) addDefaultButton();
+    const float stageWidth = stage()->stageWidth();
     auto row = std::make_unique<engine::Sprite>();
     row->setName("alertButtons");
     float x = 0;
@@ -94,14 +115,9 @@ void AlertView::build() {
         row->addChild(std::move(button));
     }
     _buttons.clear();
-    fixedWidth = std::max(fixedWidth, addChild(std::move(row))->width());
-    _parts.push_back(getChildAt(numChildren() - 1));
-
-    float contentWidth = std::max(fixedWidth, std::min(textWidth, maxContent));
-    if (title) title->setWidth(contentWidth);
-    message->setWidth(contentWidth);
-    message->setWordWrap(true);
-    stack(contentWidth + 2 * padding, padding, stage.stageHeight() * kGap);
+    engine::Sprite* added = addChild(std::move(row));
+    _parts.push_back(added);
+    return added->width();
 }
 
 void AlertView::addDefaultButton() {

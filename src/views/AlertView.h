@@ -13,7 +13,8 @@
 
 namespace engine {
 class Button;
-}
+class Label;
+}  // namespace engine
 
 class AlertView : public engine::Sprite {
 public:
@@ -32,6 +33,14 @@ public:
 
 private:
     void build();
+    void addPanel();
+    // Each part below returns what the panel's width must hold: the title and the message
+    // labels (the title null when there is none), the widths of the picture (0 without one) and
+    // of the row of buttons.
+    engine::Label* addTitle();
+    float addIcon();
+    engine::Label* addMessage();
+    float addButtonRow();
     void addDefaultButton();
     // Puts the parts under one another, centred in a panel `width` wide, from the top down.
     void stack(float width, float padding, float gap);
