@@ -24,6 +24,8 @@ constexpr float kButtonHeight = 0.07f;  // of the stage height
 constexpr float kMinTouchSize = 48;     // stage units: a child's fingertip
 constexpr float kTitleSize = 18;
 constexpr float kButtonTextSize = 12;
+
+float fontScale() { return static_cast<float>(AssetLoader::getInstance().fontScaleFactor()); }
 }  // namespace
 
 QuitGameConfirmation::QuitGameConfirmation() { setName("quitGameConfirmation"); }
@@ -65,41 +67,15 @@ void QuitGameConfirmation::layOut() {
     float stageWidth = stage.stageWidth();
     float padding = std::min(stageWidth, stage.stageHeight()) * kPadding;
     float widest = stageWidth * kMaxPanelSize;
-    float f = AssetLoader::getInstance().fontScaleFactor();
-
-    // Measured apart from the buttons, whose own layout may have boxed their labels.
-    float textSize = kButtonTextSize * f;
-    engine::Point label;
-    for (engine::Button* button : {_resumeButton, _quitButton}) {
-        engine::TextFormat format = button->labelField()->format();
-        format.size = textSize;
-        engine::TextField probe(button->label(), format);
-        label.x = std::max(label.x, probe.textWidth());
-        label.y = std::max(label.y, probe.textHeight());
-    }
-    // A quarter of the label's height of space on either side of it.
     float roomForButton = (widest - 3 * padding) / 2;
-    float needed = label.x + label.y / 2;
-    if (needed > roomForButton) {
-        float shrink = roomForButton / needed;
-        textSize *= shrink;
-        label = {label.x * shrink, label.y * shrink};
-    }
-    for (engine::Button* button : {_resumeButton, _quitButton}) setTextSize(*button, textSize);
+    engine::Point label = fitButtonLabels(roomForButton);
     float buttonWidth = std::min(
         std::max({stageWidth * kButtonWidth, label.x + label.y / 2, kMinTouchSize}), roomForButton);
     float buttonHeight =
         std::max({stage.stageHeight() * kButtonHeight, 1.5f * label.y, kMinTouchSize});
     float width = std::clamp(2 * buttonWidth + 3 * padding, stageWidth * kPanelWidth, widest);
 
-    engine::TextFormat titleFormat = _title->format();
-    titleFormat.size = kTitleSize * f;
-    engine::TextField titleProbe(TITLE, titleFormat);
-    float titleHeightRoom = stage.stageHeight() * kMaxPanelSize - 3 * padding - buttonHeight;
-    titleFormat.size *= std::min({1.0f, (width - 2 * padding) / titleProbe.textWidth(),
-                                  titleHeightRoom / titleProbe.textHeight()});
-    _title->setFormat(std::move(titleFormat));
-    _title->setWidth(width - 2 * padding);
+    fitTitle(width - 2 * padding, stage.stageHeight() * kMaxPanelSize - 3 * padding - buttonHeight);
     _title->setPosition(padding, padding);
     float buttonsTop = padding + _title->height() + padding;
     for (engine::Button* button : {_resumeButton, _quitButton}) {
@@ -111,6 +87,38 @@ void QuitGameConfirmation::layOut() {
     _quitButton->setPosition(width - padding - buttonWidth, buttonsTop);
     _panel->setWidth(width);
     _panel->setHeight(buttonsTop + buttonHeight + padding);
+}
+
+engine::Point QuitGameConfirmation::fitButtonLabels(float room) {
+    float textSize = kButtonTextSize * fontScale();
+    // Measured apart from the buttons, whose own layout may have boxed their labels.
+    engine::Point label;
+    for (engine::Button* button : {_resumeButton, _quitButton}) {
+        engine::TextFormat format = button->labelField()->format();
+        format.size = textSize;
+        engine::TextField probe(button->label(), format);
+        label.x = std::max(label.x, probe.textWidth());
+        label.y = std::max(label.y, probe.textHeight());
+    }
+    // A quarter of the label's height of space on either side of it.
+    float needed = label.x + label.y / 2;
+    if (needed > room) {
+        float shrink = room / needed;
+        textSize *= shrink;
+        label = {label.x * shrink, label.y * shrink};
+    }
+    for (engine::Button* button : {_resumeButton, _quitButton}) setTextSize(*button, textSize);
+    return label;
+}
+
+void QuitGameConfirmation::fitTitle(float width, float heightRoom) {
+    engine::TextFormat titleFormat = _title->format();
+    titleFormat.size = kTitleSize * fontScale();
+    engine::TextField titleProbe(TITLE, titleFormat);
+    titleFormat.size *=
+        std::min({1.0f, width / titleProbe.textWidth(), heightRoom / titleProbe.textHeight()});
+    _title->setFormat(std::move(titleFormat));
+    _title->setWidth(width);
 }
 
 std::unique_ptr<engine::Button> QuitGameConfirmation::makeButton(const std::string& result) {

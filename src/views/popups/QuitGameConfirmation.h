@@ -29,6 +29,11 @@ public:
 private:
     void build();
     void layOut();
+    // Gives both buttons the text size, at most the base one, at which the larger label with a
+    // quarter of its height on either side fits `room`; returns that label's size.
+    engine::Point fitButtonLabels(float room);
+    // The title at its base size or smaller, so that it fits `width` and `heightRoom`.
+    void fitTitle(float width, float heightRoom);
     std::unique_ptr<engine::Button> makeButton(const std::string& result);
     engine::Handle closeOnTouchEnd(engine::Button* button, const char* result);
     void close(const std::string& result);
