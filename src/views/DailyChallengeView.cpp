@@ -14,7 +14,6 @@
 #include "engine/ui/UiEvents.h"
 #include "events/AppEvent.h"
 #include "models/DailyChallengeVO.h"
-#include "models/SubjectVO.h"
 #include "models/UserModel.h"
 #include "services/DailyChallenges.h"
 #include "utils/AssetLoader.h"
