@@ -8,12 +8,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 binary=$(realpath "${1:-build/mathsapp}")
 seconds=${2:-10}
+scripts/install-deps.sh
 if [ -z "${MEASURE_ON_XVFB:-}" ]; then
     MEASURE_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$binary" "$seconds"
 fi
-for tool in xwd xdotool python3; do
-    command -v "$tool" >/dev/null || { echo "needs $tool (apt-get install x11-apps xdotool)" >&2; exit 1; }
-done
 
 work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
