@@ -128,9 +128,12 @@ class Desktop:
 
     def _serve(self, number, width, height):
         read, write = os.pipe()
+        # -noreset: by default the server resets whenever its last client leaves, and a reset
+        # drops every connection still in its setup, so a game connecting just as a probe of
+        # ours (xdotool, xprop) leaves would fail with "x11 not available".
         self.server = subprocess.Popen(
             ["Xvfb", f":{number}", "-displayfd", str(write), "-screen", "0",
-             f"{width}x{height}x24", "-fbdir", self.folder, "-nolisten", "tcp"],
+             f"{width}x{height}x24", "-fbdir", self.folder, "-nolisten", "tcp", "-noreset"],
             pass_fds=[write], stdout=subprocess.DEVNULL, stderr=self.log)
         os.close(write)
         with os.fdopen(read) as pipe:
