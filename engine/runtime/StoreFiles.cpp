@@ -5,10 +5,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <map>
+#include <optional>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -102,17 +106,40 @@ std::vector<std::filesystem::path> filesStartingWith(const std::string& folder,
     return files;
 }
 
+// A copy number as moveAside writes it: digits without a leading zero, within a long. Any other
+// name (a sign, a space, a number too large) is no copy of ours and is left alone.
+std::optional<long> copyNumber(std::string_view text) {
+    if (text.empty() || text[0] < '1' || text[0] > '9') return std::nullopt;
+    long number = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return number;
+}
+
 // The numbers of the copies kept aside so far, each with its file.
 std::map<long, std::filesystem::path> copiesOf(const std::string& folder,
                                                const std::string& prefix) {
     std::map<long, std::filesystem::path> copies;
     for (const auto& path : filesStartingWith(folder, prefix)) {
         std::string name = path.filename().string();
-        char* end = nullptr;
-        long number = std::strtol(name.c_str() + prefix.size(), &end, 10);
-        if (*end == '\0' && number > 0) copies[number] = path;
+        if (auto number = copyNumber(std::string_view(name).substr(prefix.size()))) {
+            copies[*number] = path;
+        }
     }
     return copies;
+}
+
+// One above the highest copy; when that is the largest number, the lowest one no copy holds.
+long nextCopyNumber(const std::map<long, std::filesystem::path>& copies) {
+    if (copies.empty()) return 1;
+    long highest = copies.rbegin()->first;
+    if (highest < std::numeric_limits<long>::max()) return highest + 1;
+    long free = 1;
+    for (const auto& entry : copies) {
+        if (entry.first != free) break;
+        ++free;
+    }
+    return free;
 }
 
 }  // namespace
@@ -167,8 +194,7 @@ bool StoreFiles::moveAside(const std::string& folder, const std::string& file,
     }
     std::string prefix = std::filesystem::path(file + suffix).filename().string();
     std::map<long, std::filesystem::path> copies = copiesOf(folder, prefix);
-    long next = copies.empty() ? 1 : copies.rbegin()->first + 1;
-    std::string aside = file + suffix + std::to_string(next);
+    std::string aside = file + suffix + std::to_string(nextCopyNumber(copies));
     if (::rename(file.c_str(), aside.c_str()) != 0) {
         where = failed("cannot move aside", file, errno).message;
         return false;

@@ -36,9 +36,10 @@ public:
     // is then in place.
     static bool replace(const std::string& folder, const std::string& file,
                         const std::string& bytes, Failure& failure);
-    // Renames `file` to `file` + `suffix` + a number higher than any earlier copy's, dropping the
-    // oldest copies beyond kKeptAsideCopies. `where` is the new name, or the reason it failed.
-    // True, with `where` empty, when there is no such file.
+    // Renames `file` to `file` + `suffix` + a number higher than any earlier copy's (or, when
+    // the highest is the largest number, the lowest free one), dropping the lowest-numbered
+    // copies beyond kKeptAsideCopies; an existing copy is never overwritten. `where` is the new
+    // name, or the reason it failed. True, with `where` empty, when there is no such file.
     static bool moveAside(const std::string& folder, const std::string& file,
                           const std::string& suffix, std::string& where);
     // Removes the temporary files that writers of `file` left when they were killed mid-write.

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -35,6 +36,18 @@ nlohmann::json storedDocument(int coins) {
         "bonus":{"skips":1,"hourGlasses":2,"hints":3,"batteries":4}}})");
     document["gameData"]["coins"] = coins;
     return document;
+}
+
+// The copies kept aside in the folder, each with its bytes.
+std::map<std::string, std::string> keptCopiesIn(const std::string& folder) {
+    std::map<std::string, std::string> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::string name = entry.path().filename().string();
+        if (name.find(".unreadable-") != std::string::npos && entry.is_regular_file()) {
+            copies[name] = TempFolder::read(entry.path());
+        }
+    }
+    return copies;
 }
 
 ino_t inodeOf(const std::string& file) {
@@ -114,6 +127,13 @@ const std::vector<Row>& rows() {
              }
          },
          Expect::Kept, nullptr, false},
+        {"copy kept aside under the largest number beside a damaged record",
+         [](const Store& s) {
+             TempFolder::write(s.file(kDocument) + ".unreadable-9223372036854775807",
+                               "an earlier damaged record");
+             TempFolder::write(s.file(kDocument), "{\"jsonstring\": tru");
+         },
+         Expect::FirstRun, kDocument, false},
         {"coins beyond a double",
          [](const Store& s) {
              std::string record = recordOf(storedDocument(424242));
@@ -157,6 +177,7 @@ void startOver(const Row& row, const std::string& before) {
                                                       : store.file(row.movedAside);
         planted = inodeOf(aside);
     }
+    std::map<std::string, std::string> earlierCopies = keptCopiesIn(store.folder);
 
     ProcessRun run = runDriverOn(root.path(), store.folder, "wait 1500\nstate\nquit\n", before);
     ASSERT_FALSE(run.timedOut) << "the start hung";
@@ -171,6 +192,10 @@ void startOver(const Row& row, const std::string& before) {
     }
     if (row.movedAside) {
         EXPECT_EQ(inodeOf(aside + ".unreadable-1"), planted) << "moved aside by rename";
+    }
+    std::map<std::string, std::string> copiesAfter = keptCopiesIn(store.folder);
+    for (const auto& [name, bytes] : earlierCopies) {
+        EXPECT_EQ(copiesAfter[name], bytes) << "an earlier copy is kept: " << name;
     }
     EXPECT_EQ(TempFolder::read(store.outside), kOutsideBytes);
     std::vector<std::string> rootEntries;

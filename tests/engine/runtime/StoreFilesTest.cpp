@@ -111,6 +111,45 @@ TEST(FileLocalStore, AtMostAFewCopiesAreKeptAsideTheOldestDroppedFirst) {
     EXPECT_EQ(kept, (std::vector<std::string>{"garbage 3", "garbage 4", "garbage 5"}));
 }
 
+// Names beside the record that look like kept copies: only digits this store writes count as a
+// copy number, and the next copy never overwrites any of them, even past the largest number.
+TEST(FileLocalStore, KeptAsideCopiesAreNumberedStrictlyAndNeverOverwritten) {
+    struct Row {
+        const char* planted;  // the suffix after ".unreadable-"
+        const char* first;    // the number the next two damaged records are kept under
+        const char* second;
+    };
+    const Row rows[] = {
+        {"9223372036854775807", "1", "2"},
+        {"9223372036854775808", "1", "2"},
+        {"99999999999999999999999", "1", "2"},
+        {"-5", "1", "2"},
+        {"+3", "1", "2"},
+        {" 4", "1", "2"},
+        {"007", "1", "2"},
+        {"2x", "1", "2"},
+        {"", "1", "2"},
+        {"41", "42", "43"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string("planted \"") + row.planted + "\"");
+        TempFolder folder;
+        std::string file = FileLocalStore(folder.path()).fileFor("r", "/");
+        std::string planted = file + ".unreadable-" + row.planted;
+        TempFolder::write(planted, "planted");
+        for (const char* number : {row.first, row.second}) {
+            TempFolder::write(file, std::string("damaged ") + number);
+            FileLocalStore store(folder.path());
+            EXPECT_EQ(store.open("r", "/").keptAside(), file + ".unreadable-" + number);
+        }
+        EXPECT_EQ(TempFolder::read(planted), "planted");
+        EXPECT_EQ(TempFolder::read(file + ".unreadable-" + row.first),
+                  std::string("damaged ") + row.first);
+        EXPECT_EQ(TempFolder::read(file + ".unreadable-" + row.second),
+                  std::string("damaged ") + row.second);
+    }
+}
+
 // A link planted where a temporary file might go is never written through, and every flush
 // writes a file of its own that leaves nothing behind.
 TEST(FileLocalStore, AFlushNeverWritesThroughALinkBesideTheRecord) {
