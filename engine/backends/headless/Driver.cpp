@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/app/NativeStage.h"
+#include "engine/backends/headless/DriverOptions.h"
 #include "engine/backends/headless/HeadlessHost.h"
 
 namespace engine {
@@ -97,7 +98,13 @@ bool Driver::finished() const { return quit_ || host_.app().nativeStage().exitRe
 void Driver::addBuiltins() {
     addCommand("wait", [this](const auto& args) {
         expectCount(args, 1, "wait MS");
-        host_.advance(number(args[0], "MS", 0, kMaxWaitMs));
+        double ms = number(args[0], "MS", 0, kMaxWaitMs);
+        if (static_cast<double>(host_.clock().wallMs()) + ms > static_cast<double>(kLatestWallMs)) {
+            throw std::invalid_argument(
+                "wait would take the virtual clock past 9999-12-29T00:00:00Z, where the local "
+                "calendar nears its end");
+        }
+        host_.advance(ms);
         return nlohmann::json{{"now", host_.clock().nowMs()}};
     });
     addCommand("tap", [this](const auto& args) { return tap(args); });

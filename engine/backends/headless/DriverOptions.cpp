@@ -129,6 +129,12 @@ DriverOptions DriverOptions::parse(int argc, const char* const* argv) {
             std::string text = value();
             auto ms = parseIsoTime(text);
             if (!ms) throw std::invalid_argument("--now needs an ISO time, not \"" + text + "\"");
+            if (*ms < kEarliestWallMs || *ms > kLatestWallMs) {
+                throw std::invalid_argument(
+                    "--now needs a time from 0001-01-02T00:00:00Z to 9999-12-29T00:00:00Z, where "
+                    "every local day has a next midnight, not \"" +
+                    text + "\"");
+            }
             options.nowMs = *ms;
         } else if (arg == "--store") {
             options.store = value();

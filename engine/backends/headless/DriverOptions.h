@@ -7,6 +7,12 @@
 
 namespace engine {
 
+// The span the virtual wall clock keeps to, 0001-01-02T00:00:00Z to 9999-12-29T00:00:00Z: the
+// local calendar holds the years 1 to 9999, and a day at either end of it, in any zone, would
+// have no next midnight to count down to.
+inline constexpr std::int64_t kEarliestWallMs = -62135510400000;
+inline constexpr std::int64_t kLatestWallMs = 253402041600000;
+
 struct DriverOptions {
     int width = 720;  // native pixels
     int height = 1280;

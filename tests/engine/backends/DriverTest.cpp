@@ -183,6 +183,51 @@ TEST(DriverOptions, RejectsBadValues) {
     }
 }
 
+// Beyond these a local day near the calendar's ends has no next midnight, so a daily countdown
+// there would stand still; such a start is refused with the span it must lie in.
+TEST(DriverOptions, NowIsRefusedOutsideTheSpanTheCalendarCountsDownIn) {
+    struct Row {
+        const char* now;
+        bool accepted;
+    };
+    const Row rows[] = {
+        {"0001-01-02T00:00:00Z", true},
+        {"9999-12-29T00:00:00Z", true},
+        {"9999-12-29T01:00:00+01:00", true},
+        {"0001-01-01T23:59:59Z", false},
+        {"0000-06-01", false},
+        {"9999-12-29T00:00:00.001Z", false},
+        {"9999-12-31T22:30:00Z", false},
+        {"9999-12-31T23:59:59.999Z", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.now);
+        const char* argv[] = {"driver", "--now", row.now};
+        if (row.accepted) {
+            EXPECT_EQ(DriverOptions::parse(3, argv).nowMs, parseIsoTime(row.now));
+            continue;
+        }
+        try {
+            DriverOptions::parse(3, argv);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_NE(std::string(error.what()).find("9999-12-29T00:00:00Z"), std::string::npos)
+                << error.what();
+        }
+    }
+}
+
+TEST(Driver, AWaitThatWouldPassTheLatestTimeIsRefusedAndTheClockStays) {
+    HeadlessHost host(200, 400, kLatestWallMs - 1000);
+    Driver driver(host);
+    nlohmann::json refused = driver.execute("wait 1001");
+    EXPECT_EQ(refused["ok"], false);
+    EXPECT_NE(refused.value("error", "").find("9999-12-29T00:00:00Z"), std::string::npos);
+    EXPECT_EQ(host.clock().wallMs(), kLatestWallMs - 1000);
+    EXPECT_EQ(driver.execute("wait 1000")["ok"], true);
+    EXPECT_EQ(host.clock().wallMs(), kLatestWallMs);
+}
+
 TEST(DriverOptions, IsoTimes) {
     struct Case {
         const char* text;

@@ -11,6 +11,7 @@
 #include "ChildProcess.h"
 #include "EventCounter.h"
 #include "TestServices.h"
+#include "engine/backends/headless/DriverOptions.h"
 #include "engine/runtime/FileLocalStore.h"
 #include "engine/runtime/LocalDateTime.h"
 #include "models/UserModel.h"
@@ -328,6 +329,24 @@ TEST(DailyChallenges, CountdownIsRightOnDaysOf23And25Hours) {
             EXPECT_EQ(DailyChallenges::timeRemainingText(), "23:59:59") << c.name;
         });
     }
+}
+
+// The driver's latest start and its longest wait after it stay where every day has a next
+// midnight: the countdown runs to it and the challenge is replaced there.
+TEST(DailyChallenges, CountdownExpiresOnTheDayAfterTheDriversLatestStart) {
+    TestServices services(engine::kLatestWallMs);
+    std::shared_ptr<DailyChallengeVO> first = DailyChallenges::todaysChallenge();
+    EXPECT_EQ(DailyChallenges::timeRemainingText(), "24:00:00");
+    services.advance(24 * HOUR_MS - 1000);
+    EXPECT_EQ(DailyChallenges::timeRemainingText(), "00:00:01");
+    services.advance(1000);
+    EXPECT_EQ(DailyChallenges::todaysChallenge(), first);
+    services.advance(1000);
+    std::shared_ptr<DailyChallengeVO> second = DailyChallenges::todaysChallenge();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->generatedOn().toString(), "9999-12-30T00:00:01.000+00:00");
+    EXPECT_EQ(DailyChallenges::timeRemainingText(), "23:59:59");
+    EXPECT_TRUE(DailyChallengeVO::fromJSON(second->getAsJSON())) << "stored readably";
 }
 
 TEST(DailyChallenges, UnreadableStoredChallengeCountsAsNoneAndIsKeptAside) {
