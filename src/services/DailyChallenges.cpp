@@ -1,5 +1,6 @@
 #include "services/DailyChallenges.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -44,6 +45,15 @@ bool isOfToday(const DailyChallengeVO& challenge, std::int64_t now) {
     auto next =
         engine::LocalDateTime::fromLocalFields(drawn.year(), drawn.month(), drawn.day() + 1);
     return start && next && start->toWallMs() <= now && now < next->toWallMs();
+}
+
+// The draw never makes a prize that takes coins, a target met before play or never reached, or
+// a challenge in a game that has none; a stored one like that was tampered with.
+bool isPlayable(const DailyChallengeVO& challenge) {
+    bool game = std::find(SUBJECTS.begin(), SUBJECTS.end(), challenge.subject()) != SUBJECTS.end();
+    bool type = challenge.type() == DailyChallengeVO::TYPE_ROW ||
+                challenge.type() == DailyChallengeVO::TYPE_SCORE;
+    return game && type && challenge.count() >= 1 && challenge.prizeAmount() >= 1;
 }
 
 std::string twoDigits(std::int64_t value) {
@@ -96,7 +106,7 @@ void DailyChallenges::loadStored() {
         store->keepAside(RECORD_NAME, RECORD_PATH, where);
         return;
     }
-    if (isOfToday(*challenge, nowMs())) {
+    if (isOfToday(*challenge, nowMs()) && isPlayable(*challenge)) {
         s.challenge = std::make_shared<DailyChallengeVO>(std::move(*challenge));
     }
 }

@@ -18,10 +18,10 @@ public:
 
     DailyChallenges() = delete;
 
-    // Today's challenge. The process's first read takes the stored one if it is of today
-    // (one that cannot be read counts as none, its bytes kept aside); with none, a new one is
-    // drawn and saved. Starts the countdown when none runs. The pointer stays valid after the
-    // challenge is replaced, but then names the old one.
+    // Today's challenge. The process's first read takes the stored one if it is of today and
+    // one the draw could make (one that cannot be read counts as none, its bytes kept aside);
+    // with none, a new one is drawn and saved. Starts the countdown when none runs. The pointer
+    // stays valid after the challenge is replaced, but then names the old one.
     static std::shared_ptr<DailyChallengeVO> todaysChallenge();
     // The time left as HH:MM:SS, as last computed.
     static const std::string& timeRemainingText();

@@ -228,6 +228,51 @@ TEST(DailyChallenges, OnlyAChallengeOfTodayIsKeptWhateverTimeOfDayItWasDrawn) {
     }
 }
 
+// Today's record changed by hand: one the draw could not make is drawn again, as a record of a
+// later day is, so it can neither take coins nor stand where play never completes it.
+TEST(DailyChallenges, ATamperedChallengeOfTodayIsDrawnAgain) {
+    const std::int64_t now = utcMs(2026, 6, 2, 14, 0, 0);
+    struct Row {
+        const char* what;
+        json changes;
+        bool kept;
+    };
+    const Row rows[] = {
+        {"a negative prize", {{"prizeAmount", -1000}}, false},
+        {"a prize of nothing", {{"prizeAmount", 0}}, false},
+        {"a score target of 0", {{"type", "score"}, {"count", 0}}, false},
+        {"a negative score target", {{"type", "score"}, {"count", -5}}, false},
+        {"a row of 0", {{"type", "row"}, {"count", 0}}, false},
+        {"a game without challenges", {{"subject", "Counting"}}, false},
+        {"an unknown kind", {{"type", "time"}}, false},
+        {"as drawn", json::object(), true},
+        {"a score challenge as drawn", {{"type", "score"}, {"count", 200}}, true},
+        {"a larger prize of hints", {{"prizeType", "hint"}, {"prizeAmount", 3}}, true},
+    };
+    for (const Row& row : rows) {
+        runInChild([&](std::string&) {
+            TestServices services(now);
+            json stored = json::parse(storedChallenge(now - HOUR_MS));
+            stored.update(row.changes);
+            services.memoryStore.putBytes(RECORD, PATH, recordHolding(stored.dump()));
+            std::shared_ptr<DailyChallengeVO> challenge = DailyChallenges::todaysChallenge();
+            json read = json::parse(challenge->getAsJSON());
+            if (row.kept) {
+                EXPECT_EQ(read["generatedOn"], stored["generatedOn"]) << row.what;
+                for (const auto& [key, value] : row.changes.items()) {
+                    EXPECT_EQ(read[key], value) << row.what << ": " << key;
+                }
+                return;
+            }
+            EXPECT_EQ(challenge->generatedOn(), localAt(now)) << row.what;
+            EXPECT_GE(challenge->count(), 1) << row.what;
+            EXPECT_EQ(challenge->prizeAmount(), 100) << row.what;
+            ASSERT_TRUE(inStore(services.memoryStore)) << row.what;
+            EXPECT_EQ(inStore(services.memoryStore)->getAsJSON(), challenge->getAsJSON());
+        });
+    }
+}
+
 TEST(DailyChallenges, CompletedChallengeStaysCompletedAfterARestartOnTheSameDay) {
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("dc-restart-" + std::to_string(getpid()));
