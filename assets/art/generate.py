@@ -33,6 +33,9 @@ def hand_drawn():
 def generated():
     out = {"pindo-character-undressed": mascot.body_svg(), "pindo.png": mascot.logo()}
     out["pindo_head.png"] = mascot.head_icon(160)
+    for fur in mascot.FURS:
+        if fur != "orange":
+            out[f"pindo-character-undressed-{fur}"] = mascot.body_svg(fur)
     for i in range(HAPPY_FRAMES):
         out[f"correct instance {i:04d}"] = mascot.happy_frame(i / (HAPPY_FRAMES - 1))
     for i in range(GREY_FRAMES):

@@ -9,6 +9,7 @@
 #include "engine/runtime/LocalStore.h"
 #include "engine/runtime/Services.h"
 #include "models/CustomPlayer.h"
+#include "models/PlayerRoster.h"
 #include "models/UserDataDocument.h"
 
 using nlohmann::json;
@@ -69,12 +70,28 @@ UserDataModel& UserDataModel::getInstance() {
     return instance;
 }
 
-UserDataModel::UserDataModel() : _data(UserDataDocument::defaults()) { load(); }
+UserDataModel::UserDataModel()
+    : _recordName(PlayerRoster::documentRecord(PlayerRoster::getInstance().currentPlayer().colour)),
+      _data(UserDataDocument::defaults()) {
+    load();
+}
+
+void UserDataModel::useRecord(const std::string& recordName) {
+    if (recordName == _recordName) return;
+    const bool music = getPindoMusic();
+    _recordName = recordName;
+    _asidePending = false;
+    _lastWriteError.clear();
+    _data = UserDataDocument::defaults();
+    load();
+    // In memory only: the next write of this child's document carries it.
+    gameData()["music"] = music;
+}
 
 void UserDataModel::load() {
     engine::LocalStore* store = engine::services().store;
     if (store == nullptr) return startFirstRun();
-    const json* stored = store->open(RECORD_NAME).get(PROPERTY_NAME);
+    const json* stored = store->open(_recordName).get(PROPERTY_NAME);
     if (stored == nullptr || *stored == "") return startFirstRun();
     std::optional<json> document;
     if (stored->is_string()) {
@@ -95,11 +112,11 @@ void UserDataModel::startFirstRun() {
 
 bool UserDataModel::keepStoredTextAside() {
     std::string where;
-    if (engine::services().store->keepAside(RECORD_NAME, engine::LocalStore::kDefaultPath, where)) {
+    if (engine::services().store->keepAside(_recordName, engine::LocalStore::kDefaultPath, where)) {
         return true;
     }
     _lastWriteError = "unreadable player document not kept aside, so not overwritten: " + where;
-    engine::services().store->reportFailure(RECORD_NAME, engine::LocalStore::kDefaultPath,
+    engine::services().store->reportFailure(_recordName, engine::LocalStore::kDefaultPath,
                                             "not kept aside", _lastWriteError);
     return false;
 }
@@ -110,7 +127,7 @@ void UserDataModel::write() {
     if (store == nullptr) {
         _lastWriteError = "no local store";
     } else if (!_asidePending) {
-        engine::LocalRecord& record = store->open(RECORD_NAME);
+        engine::LocalRecord& record = store->open(_recordName);
         record.set(PROPERTY_NAME, UserDataDocument::serialise(_data));
         _lastWriteError = record.flush() ? "" : record.lastError();
     }
@@ -120,6 +137,25 @@ void UserDataModel::write() {
 void UserDataModel::setPindoMusic(bool flag) {
     gameData()["music"] = flag;
     write();
+    writeMusicToFirstChild(flag);
+}
+
+void UserDataModel::writeMusicToFirstChild(bool flag) {
+    const PlayerRoster& roster = PlayerRoster::getInstance();
+    const std::string first = PlayerRoster::documentRecord(roster.players().front().colour);
+    engine::LocalStore* store = engine::services().store;
+    if (first == _recordName || store == nullptr) return;
+    engine::LocalRecord& record = store->open(first);
+    const json* stored = record.get(PROPERTY_NAME);
+    std::optional<json> document;
+    if (stored != nullptr && stored->is_string()) {
+        document = UserDataDocument::parse(stored->get_ref<const std::string&>());
+    }
+    if (!document) return;
+    UserDataDocument::repair(*document);
+    (*document)["gameData"]["music"] = flag;
+    record.set(PROPERTY_NAME, UserDataDocument::serialise(*document));
+    record.flush();
 }
 
 bool UserDataModel::getPindoMusic() const {

@@ -1,6 +1,7 @@
-// The player document: coins, power-ups, costumes, the music switch and, per game, levels and
-// scores. Read once from the local store; every change is written back whole and flushed
-// before the operation returns, then mirrored into the analytics player record.
+// The player document of the child playing: coins, power-ups, costumes, the music switch and,
+// per game, levels and scores. Read from the local store when the child starts playing; every
+// change is written back whole and flushed before the operation returns, then mirrored into the
+// analytics player record.
 #pragma once
 
 #include <cstdint>
@@ -19,15 +20,21 @@ public:
     // What reaching a level for the first time pays.
     static constexpr std::int64_t LEVEL_UNLOCK_COINS = 200;
 
+    // The first child's record; PlayerRoster names the others'.
     static constexpr const char* RECORD_NAME = "user_data_pindo_v2";
     static constexpr const char* PROPERTY_NAME = "jsonstring";
 
-    // The first call reads the store (engine::services().store) and, on a first run, writes the
-    // first-run document.
+    // The first call reads the document of the child playing (PlayerRoster) from the store
+    // (engine::services().store) and, on a first run, writes the first-run document.
     static UserDataModel& getInstance();
+    // Another child starts playing: their document is read from `recordName` (written first
+    // when it holds none). The music switch is the device's and stays as it was.
+    void useRecord(const std::string& recordName);
+    const std::string& recordName() const { return _recordName; }
     UserDataModel(const UserDataModel&) = delete;
     UserDataModel& operator=(const UserDataModel&) = delete;
 
+    // The device's switch: kept in the first child's document too, which the next start reads.
     void setPindoMusic(bool flag);
     bool getPindoMusic() const;
 
@@ -102,6 +109,7 @@ private:
     void startFirstRun();
     bool keepStoredTextAside();
     void write();
+    void writeMusicToFirstChild(bool flag);
     // Takes `price` off the coins in memory when there are enough; false otherwise.
     bool debit(std::int64_t price);
     void appendPurchase(const std::string& part, const std::string& value);
@@ -111,6 +119,7 @@ private:
     nlohmann::json& gameData() { return _data["gameData"]; }
     const nlohmann::json& gameData() const { return _data.at("gameData"); }
 
+    std::string _recordName;
     nlohmann::json _data;
     // A stored text that could not be read must be copied aside before it is overwritten.
     bool _asidePending = false;

@@ -12,6 +12,7 @@
 #include "engine/runtime/LocalStore.h"
 #include "engine/runtime/Services.h"
 #include "engine/runtime/Timers.h"
+#include "models/PlayerRoster.h"
 #include "services/QuestionService.h"
 
 namespace {
@@ -66,6 +67,7 @@ std::string twoDigits(std::int64_t value) {
 
 struct DailyChallenges::State {
     engine::LocalRecord* record = nullptr;
+    std::string property = PROPERTY_NAME;
     bool loaded = false;
     std::shared_ptr<DailyChallengeVO> challenge;
     engine::Handle clock;
@@ -95,8 +97,10 @@ void DailyChallenges::loadStored() {
     s.loaded = true;
     engine::LocalStore* store = engine::services().store;
     if (store == nullptr) return;
+    const PlayerRoster& roster = PlayerRoster::getInstance();
+    s.property = PlayerRoster::challengeProperty(roster.currentPlayer().colour);
     s.record = &store->open(RECORD_NAME, RECORD_PATH);
-    const nlohmann::json* stored = s.record->get(PROPERTY_NAME);
+    const nlohmann::json* stored = s.record->get(s.property);
     if (stored == nullptr) return;
     std::optional<DailyChallengeVO> challenge;
     if (stored->is_string()) challenge = DailyChallengeVO::fromJSON(stored->get<std::string>());
@@ -109,6 +113,12 @@ void DailyChallenges::loadStored() {
     if (isOfToday(*challenge, nowMs()) && isPlayable(*challenge)) {
         s.challenge = std::make_shared<DailyChallengeVO>(std::move(*challenge));
     }
+}
+
+void DailyChallenges::reloadForPlayer() {
+    State& s = state();
+    s.loaded = false;
+    s.challenge.reset();
 }
 
 std::string DailyChallenges::challengeKey(const DailyChallengeVO& challenge) {
@@ -163,7 +173,7 @@ void DailyChallenges::setDayOverHandler(std::function<void()> handler) {
 bool DailyChallenges::save() {
     State& s = state();
     if (!s.record || !s.challenge) return false;
-    s.record->set(PROPERTY_NAME, s.challenge->getAsJSON());
+    s.record->set(s.property, s.challenge->getAsJSON());
     return s.record->flush();
 }
 

@@ -1,6 +1,7 @@
-// Today's challenge: drawn when a day's first read finds none, kept in the store record
-// "appSettings" at "/" (property "dailyChallenge"), counted down each second to the next local
-// midnight and replaced there.
+// Today's challenge of the child playing: drawn when a day's first read finds none, kept in the
+// store record "appSettings" at "/" (property "dailyChallenge" for the first child, see
+// PlayerRoster::challengeProperty), counted down each second to the next local midnight and
+// replaced there.
 #pragma once
 
 #include <functional>
@@ -23,6 +24,8 @@ public:
     // with none, a new one is drawn and saved. Starts the countdown when none runs. The pointer
     // stays valid after the challenge is replaced, but then names the old one.
     static std::shared_ptr<DailyChallengeVO> todaysChallenge();
+    // Another child plays: the next read takes their challenge. The countdown runs on.
+    static void reloadForPlayer();
     // The time left as HH:MM:SS, as last computed.
     static const std::string& timeRemainingText();
     // Counts down to the next local midnight: a tick each second, the text computed at once.

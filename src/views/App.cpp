@@ -18,6 +18,7 @@
 #include "engine/ui/UiEvents.h"
 #include "events/AppEvent.h"
 #include "models/AppModel.h"
+#include "models/PlayerRoster.h"
 #include "models/SubjectVO.h"
 #include "models/UserModel.h"
 #include "services/DailyChallenges.h"
@@ -51,7 +52,7 @@ std::string handleName(const std::string& family, const std::string& weight) {
 App::App(engine::NativeStage& nativeStage)
     : _exitFlow(
           nativeStage, [this] { pauseApp(); }, [this] { resumeApp(); }),
-      _menu([this] { return std::make_unique<MenuView>([this] { onMenuHide(); }); }) {
+      _menu([this] { return makeMenu(); }) {
     setName("App");
     Analytics::init();
     reportDevice();
@@ -112,10 +113,15 @@ void App::initialise() {
     addHomeScreen();
     addMenuButton();
     SoundManager::getInstance().playSoundByIdInLoop("MenuLoop");
+    if (PlayerRoster::getInstance().players().size() > 1) showWhoIsPlaying();
 }
 
 void App::addHomeScreen() {
     _homeScreen = addChild(std::make_unique<HomeScreen>(AppModel::getInstance().subjects()));
+    listenToHomeScreen();
+}
+
+void App::listenToHomeScreen() {
     _homeClick = _homeScreen->addEventListener(AppEvent::HOME_CLICK, [this](engine::Event& event) {
         if (const auto* subject = event.dataAs<const SubjectVO*>()) homeHandler(**subject);
     });
@@ -153,9 +159,34 @@ void App::addMenuButton() {
 
 MenuView* App::menuView() { return _menu.isBuilt() ? &_menu.get() : nullptr; }
 
+std::unique_ptr<MenuView> App::makeMenu() {
+    auto menu = std::make_unique<MenuView>([this] { onMenuHide(); });
+    _menuWhoIsPlaying = menu->addEventListener(MenuView::WHO_IS_PLAYING_CLICK,
+                                               [this](engine::Event&) { showWhoIsPlaying(); });
+    return menu;
+}
+
+void App::showWhoIsPlaying() {
+    _whoIsPlaying.replace(*this, std::make_unique<WhoIsPlayingView>());
+    _whoIsPlaying.listen(WhoIsPlayingView::CHILD_CHOSEN, [this](engine::Event& event) {
+        if (const int* index = event.dataAs<int>()) playAs(*index);
+    });
+}
+
+void App::playAs(int index) {
+    PlayerRoster::getInstance().choose(index);
+    const int at = getChildIndex(_homeScreen);
+    engine::disposeLater(removeChild(_homeScreen));
+    _homeScreen = addChildAt(std::make_unique<HomeScreen>(AppModel::getInstance().subjects()), at);
+    listenToHomeScreen();
+    _menu.discard();
+    _whoIsPlaying.clear();
+}
+
 void App::openMenu(const std::string& from) {
     MenuView& menu = _menu.showOn(*this);
     menu.setVisible(true);
+    menu.updateWhoIsPlaying();
     _homeScreen->setHintBlinkHeld(true);
     if (from == MenuView::COGS_CLICK) menu.showPindoDressingEditor(MenuView::COGS_CLICK);
     SoundManager::getInstance().playSoundOnceById("NextButton");

@@ -9,9 +9,11 @@
 #include "engine/display/Sprite.h"
 #include "engine/runtime/Handle.h"
 #include "utils/Fonts.h"
+#include "views/CurrentScreen.h"
 #include "views/DailyChallengeView.h"
 #include "views/ExitConfirmationFlow.h"
 #include "views/KeptScreen.h"
+#include "views/WhoIsPlayingView.h"
 
 namespace engine {
 class Button;
@@ -47,7 +49,8 @@ public:
     ~App() override;
 
     // Called once after the pictures have loaded: the background, the home screen, the menu button
-    // at the top right and the menu music.
+    // at the top right and the menu music; over them "who's playing?" when several children
+    // play on the device.
     void initialise();
     // Sound first, then every timeout, tween, progress bar and the score counter.
     void pauseApp();
@@ -71,11 +74,20 @@ public:
     KeptScreen<DailyChallengeView>& dailyChallengeView() { return _dailyChallenge; }
     // The menu; nullptr until it was first opened.
     MenuView* menuView();
+    // "Who's playing?" while it shows, else nullptr.
+    WhoIsPlayingView* whoIsPlayingView() const { return _whoIsPlaying.get(); }
+    // Shows "who's playing?" over everything.
+    void showWhoIsPlaying();
 
 private:
     void reportDevice();
     void buildFonts();
     void addHomeScreen();
+    void listenToHomeScreen();
+    std::unique_ptr<MenuView> makeMenu();
+    // Child `index` plays from now on: their home screen replaces the last child's, and the
+    // menu's screens are built again for them when next opened.
+    void playAs(int index);
     void addMenuButton();
 
     // "daily_challenge_click": shows the daily challenge pop-up, made on first use.
@@ -95,5 +107,6 @@ private:
     KeptScreen<DailyChallengeView> _dailyChallenge{[this] { return makeDailyChallengeView(); }};
     engine::Handle _homeClick, _dailyChallengeClick, _dailyChallengeStart, _dailyChallengeClose;
     KeptScreen<MenuView> _menu;
-    engine::Handle _menuTap, _cogsClick;
+    engine::Handle _menuTap, _cogsClick, _menuWhoIsPlaying;
+    CurrentScreen<WhoIsPlayingView> _whoIsPlaying;
 };

@@ -57,6 +57,14 @@ public:
         _kept.reset(static_cast<T*>(taken.release()));
     }
 
+    // Lets the screen go (destroyed once the current event is over); the next get() builds a
+    // new one.
+    void discard() {
+        hide();
+        if (_kept) engine::disposeLater(std::move(_kept));
+        _screen.reset();
+    }
+
 protected:
     engine::DisplayObject* screen() const override { return _screen.get(); }
 

@@ -9,6 +9,7 @@
 #include "engine/backends/headless/HeadlessServices.h"
 #include "engine/display/Stage.h"
 #include "engine/runtime/JsonText.h"
+#include "models/PlayerRoster.h"
 #include "models/UserDataModel.h"
 #include "services/DailyChallenges.h"
 #include "views/App.h"
@@ -32,7 +33,7 @@ engine::HeadlessServiceOptions serviceOptions(const engine::DriverOptions& optio
 // The stored text as JSON; the raw text when it does not parse, null when there is none.
 nlohmann::json storedDocument(engine::LocalStore& store) {
     engine::LocalStore::Bytes stored =
-        store.read(UserDataModel::RECORD_NAME, engine::LocalStore::kDefaultPath);
+        store.read(UserDataModel::getInstance().recordName(), engine::LocalStore::kDefaultPath);
     if (stored.found != engine::LocalStore::Bytes::Found::Yes) return nullptr;
     std::optional<nlohmann::json> record = engine::JsonText::parse(stored.bytes);
     if (!record) return stored.bytes;
@@ -85,6 +86,9 @@ nlohmann::json screenState(App* app) {
     const BaseBonusGame* stage =
         launcher.bonusStage() != nullptr ? launcher.bonusStage()->currentStage() : nullptr;
     const char* screen = "home";
+    if (app != nullptr && app->whoIsPlayingView() != nullptr) {
+        return {{"screen", "whoIsPlaying"}};
+    }
     if (launcher.bonusStage() != nullptr) {
         screen = "bonus";
     } else if (game != nullptr && game->gameEndView() != nullptr) {
@@ -145,8 +149,19 @@ private:
             {"dailyChallenge", DailyChallenges::summary()},
             {"storeErrors", storeErrors(_services.store())},
         };
+        state.update(players());
         state.update(screenState(_game.started() ? &_game.root() : nullptr));
         return state;
+    }
+
+    // The child playing, by index, and every child's fur and name.
+    static nlohmann::json players() {
+        const PlayerRoster& roster = PlayerRoster::getInstance();
+        nlohmann::json list = nlohmann::json::array();
+        for (const PlayerVO& player : roster.players()) {
+            list.push_back({{"colour", player.colour}, {"name", player.name}});
+        }
+        return {{"player", roster.current()}, {"players", list}};
     }
 
     nlohmann::json sounds() {

@@ -27,6 +27,15 @@ PUPIL = "#2D2340"
 MOUTH = "#C2365A"
 TONGUE = "#FF7A93"
 
+# Each child's Pindo has a fur of its own: orange is the first child's, the others replace the
+# fur and its darker tuft and nothing else. The game's PindoFur holds the same names and colours.
+FURS = {
+    "orange": (FUR, FUR_DARK),
+    "blue": ("#7EB6FF", "#5A93E8"),
+    "green": ("#7BD88F", "#52B86A"),
+    "purple": ("#C39BF0", "#A077DB"),
+}
+
 
 def head_half_width(y):
     """Half the head's width at height y (0 outside the head)."""
@@ -35,12 +44,15 @@ def head_half_width(y):
 
 
 class Paint:
-    """Colours of one drawing; `grey` = 1 turns every colour, the outline included, to grey."""
+    """Colours of one drawing; `grey` = 1 turns every colour, the outline included, to grey;
+    `fur` names one of FURS."""
 
-    def __init__(self, grey=0.0):
+    def __init__(self, grey=0.0, fur="orange"):
         self.grey = grey
+        self.fur = dict(zip((FUR, FUR_DARK), FURS[fur]))
 
     def __call__(self, color):
+        color = self.fur.get(color, color)
         return mix(color, grey_of(color), self.grey) if self.grey > 0 else color
 
     def line(self, width=STROKE):
@@ -165,8 +177,8 @@ def torso(p):
     return legs + trunk + belly + shine(190, 640, 26, 70, 15) + arms
 
 
-def body_svg():
-    p = Paint()
+def body_svg(fur="orange"):
+    p = Paint(fur=fur)
     w, h = round(BODY_W * PX_PER_UNIT), round(BODY_H * PX_PER_UNIT)
     return doc(w, h, torso(p) + head(p), (0, 0, BODY_W, BODY_H))
 

@@ -13,6 +13,8 @@
 #include "engine/display/Stage.h"
 #include "engine/runtime/Analytics.h"
 #include "engine/runtime/Services.h"
+#include "models/PindoFur.h"
+#include "models/PlayerRoster.h"
 #include "models/UserDataModel.h"
 #include "models/UserModel.h"
 #include "utils/AssetLoader.h"
@@ -38,7 +40,15 @@ void reportUnwearable(const std::string& part, const std::string& value, const c
 
 }  // namespace
 
-PindoCharacter::PindoCharacter() { setName("pindo"); }
+PindoCharacter::PindoCharacter()
+    : _bodyTexture(PindoFur::bodyTexture(PlayerRoster::getInstance().currentPlayer().colour)) {
+    setName("pindo");
+}
+
+PindoCharacter::PindoCharacter(std::string bodyTexture, nlohmann::json costumes)
+    : _bodyTexture(std::move(bodyTexture)), _costumes(std::move(costumes)) {
+    setName("pindo");
+}
 
 std::string PindoCharacter::partName(std::string_view part) {
     std::string name = PART_NAME_PREFIX;
@@ -53,7 +63,7 @@ std::string PindoCharacter::partName(std::string_view part) {
 void PindoCharacter::init() {
     PreparedSprite::init();
     double stage = stageHeight();
-    auto body = std::make_unique<engine::Image>(assetManager().assets().getTexture(BODY_TEXTURE));
+    auto body = std::make_unique<engine::Image>(assetManager().assets().getTexture(_bodyTexture));
     body->setName(BODY_NAME);
     fitHeight(*body, BODY_HEIGHT * stage);
     _body = addChild(std::move(body));
@@ -187,7 +197,8 @@ float PindoCharacter::hatRise() const {
 
 void PindoCharacter::initDressing() {
     // A copy: putting a costume on may not change the document, but nothing here relies on it.
-    const nlohmann::json costumes = UserDataModel::getInstance().getPindoCostumes();
+    const nlohmann::json costumes =
+        _costumes ? *_costumes : UserDataModel::getInstance().getPindoCostumes();
     if (!costumes.is_object()) return;
     for (const auto& [key, entry] : costumes.items()) {
         if (!entry.is_object()) continue;

@@ -1,9 +1,11 @@
 // The mascot: the undressed body, a pair of socks and a pair of shoes it always wears, and up to
 // four costume pictures (hat, mustache, specs, tie) over them. It builds itself the first time it
-// is put on the stage and dresses itself from the player document then; afterwards it changes
-// only through update, removeCostume and initDressing.
+// is put on the stage and dresses itself from the player document then (or from the costumes it
+// was given); afterwards it changes only through update, removeCostume and initDressing.
 #pragma once
 
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +21,6 @@ class DressingPartImage;
 
 class PindoCharacter : public PreparedSprite {
 public:
-    static constexpr const char* BODY_TEXTURE = "pindo-character-undressed";
     static constexpr const char* BODY_NAME = "pindoBody";
     static constexpr const char* SOCKS_NAME = "socks";
     static constexpr const char* SHOES_NAME = "shoes";
@@ -33,7 +34,11 @@ public:
     static constexpr double SOCKS_X = 0.325, SOCKS_Y = 0.858;
     static constexpr double SHOES_X = 0.2875, SHOES_Y = 0.935;
 
+    // The Pindo of the child playing: their fur, dressed from their player document.
     PindoCharacter();
+    // Another child's Pindo: the body picture of their fur, dressed in `costumes` (costume
+    // entries as a player document holds them).
+    PindoCharacter(std::string bodyTexture, nlohmann::json costumes);
 
     // "dressingPart" and the category with its first letter upper-cased ("dressingPartHat").
     static std::string partName(std::string_view part);
@@ -44,7 +49,8 @@ public:
     void update(const std::string& part, const std::string& value);
     // Takes off what is worn in `part`; shoes and socks go back to the default pair.
     void removeCostume(const std::string& part);
-    // Puts on every costume entry of the player document that has a value.
+    // Puts on every costume entry of the player document (or of the costumes given) that has a
+    // value.
     void initDressing();
     // Stores what is worn as the six costume entries of the player document and raises the
     // dressing list on the player state model.
@@ -74,6 +80,8 @@ private:
     const engine::Texture* costumeTexture(const std::string& part, const std::string& value) const;
     float stageHeight() const;
 
+    std::string _bodyTexture;
+    std::optional<nlohmann::json> _costumes;
     engine::Image* _body = nullptr;
     engine::Sprite* _socks = nullptr;
     engine::Sprite* _shoes = nullptr;

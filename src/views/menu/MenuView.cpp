@@ -8,6 +8,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiEvents.h"
 #include "models/AppModel.h"
+#include "models/PlayerRoster.h"
 #include "models/SettingsManager.h"
 #include "models/UserDataModel.h"
 #include "utils/AssetLoader.h"
@@ -51,7 +52,8 @@ void MenuView::build() {
         engine::Layout::vertical(stage.stageHeight() * kEntryGap));
     list->setName("menuEntries");
     list->setY(MenuLayout::contentTop(width));
-    engine::LayoutGroup& entries = *addChild(std::move(list));
+    _entries = addChild(std::move(list));
+    engine::LayoutGroup& entries = *_entries;
     addEntry(entries, "menuLevels", LEVELS_LABEL, _levelsTap, [this] { showLevels(); });
     addEntry(entries, "menuShop", SHOP_LABEL, _shopTap, [this] { showShop(); });
     addEntry(entries, "menuMakeover", MAKEOVER_LABEL, _makeoverTap,
@@ -59,7 +61,18 @@ void MenuView::build() {
     const bool music = UserDataModel::getInstance().getPindoMusic();
     _musicEntry = addEntry(entries, "menuMusic", music ? MUSIC_ON_LABEL : MUSIC_OFF_LABEL,
                            _musicTap, [this] { switchMusic(); });
-    entries.arrange();
+    _whoIsPlayingEntry =
+        addEntry(entries, "menuWhoIsPlaying", WHO_IS_PLAYING_LABEL, _whoIsPlayingTap, [this] {
+            remove();
+            dispatchEventWith(WHO_IS_PLAYING_CLICK);
+        });
+    updateWhoIsPlaying();
+}
+
+void MenuView::updateWhoIsPlaying() {
+    if (!_whoIsPlayingEntry) return;
+    _whoIsPlayingEntry->setVisible(PlayerRoster::getInstance().players().size() > 1);
+    _entries->arrange();
 }
 
 engine::Button* MenuView::addEntry(engine::Sprite& list, const std::string& name,

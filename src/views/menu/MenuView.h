@@ -1,6 +1,7 @@
 // The app's menu, over the home screen: the level browser, the power-up shop, the dressing editor
-// and the music switch. It builds each of those screens on first use, keeps it, and puts it over
-// itself. Closing the menu tells the root view, which brings the home screen up to date.
+// and the music switch, and "who's playing?" when several children play on the device. It builds
+// each of those screens on first use, keeps it, and puts it over itself. Closing the menu tells
+// the root view, which brings the home screen up to date.
 #pragma once
 
 #include <functional>
@@ -16,7 +17,8 @@
 
 namespace engine {
 class Button;
-}
+class LayoutGroup;
+}  // namespace engine
 
 class MenuView : public engine::Sprite {
 public:
@@ -25,6 +27,9 @@ public:
     static constexpr const char* MAKEOVER_LABEL = "pindo makeover";
     static constexpr const char* MUSIC_ON_LABEL = "music on";
     static constexpr const char* MUSIC_OFF_LABEL = "music off";
+    static constexpr const char* WHO_IS_PLAYING_LABEL = "who's playing?";
+    // Raised on the menu, which has closed, when "who's playing?" is tapped.
+    static constexpr const char* WHO_IS_PLAYING_CLICK = "WHO_IS_PLAYING_CLICK";
     // The origin that closes the menu together with the editor.
     static constexpr const char* COGS_CLICK = "COGS_CLICK";
 
@@ -36,6 +41,8 @@ public:
     void showPindoDressingEditor(const std::string& from = {});
     // Tells the root view and hides the menu.
     void remove();
+    // "who's playing?" shows while more than one child plays on the device.
+    void updateWhoIsPlaying();
 
     // The sub-screens, nullptr until first shown.
     LevelsMenu* levelsMenu() { return _levels.isBuilt() ? &_levels.get() : nullptr; }
@@ -57,9 +64,11 @@ private:
 
     std::function<void()> _onMenuHide;
     engine::Button* _musicEntry = nullptr;
+    engine::Button* _whoIsPlayingEntry = nullptr;
+    engine::LayoutGroup* _entries = nullptr;
     KeptScreen<LevelsMenu> _levels;
     KeptScreen<PindoShop> _shop;
     KeptScreen<PindoDressingEditor> _editor;
-    engine::Handle _back, _levelsTap, _shopTap, _makeoverTap, _musicTap;
+    engine::Handle _back, _levelsTap, _shopTap, _makeoverTap, _musicTap, _whoIsPlayingTap;
     engine::BuildOnStage _build{*this, [this] { build(); }};
 };
