@@ -9,37 +9,12 @@
 
 #include "ChildProcess.h"
 #include "GameFlowFixture.h"
+#include "KillingStore.h"
 #include "TempFolder.h"
 #include "engine/runtime/Services.h"
 #include "models/UserModel.h"
 
 namespace {
-
-// Passes every read and write on to the device's store, and ends the process at once just
-// after the `killAt`-th write from the moment it is armed.
-class KillingStore : public engine::LocalStore {
-public:
-    explicit KillingStore(engine::LocalStore& device) : _device(device) {}
-
-    void arm(int killAt) { _killAt = killAt; }
-
-    Bytes read(const std::string& name, const std::string& path) override {
-        return _device.read(name, path);
-    }
-    bool replace(const std::string& name, const std::string& path, const std::string& bytes,
-                 WriteFailure& failure) override {
-        bool written = _device.replace(name, path, bytes, failure);
-        if (_killAt > 0 && --_killAt == 0) _exit(0);
-        return written;
-    }
-    bool keepAside(const std::string& name, const std::string& path, std::string& where) override {
-        return _device.keepAside(name, path, where);
-    }
-
-private:
-    engine::LocalStore& _device;
-    int _killAt = 0;
-};
 
 enum class Pair { LevelTwo, DailyPrize };
 
