@@ -1,7 +1,8 @@
 #include "engine/runtime/NumberFormat.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "engine/runtime/NumberText.h"
 
 namespace engine {
 
@@ -32,10 +33,7 @@ std::string NumberFormat::grouped(double value, int fractionDigits) {
     fractionDigits = fractionDigits < 0 ? 0 : (fractionDigits > 15 ? 15 : fractionDigits);
     double scale = std::pow(10.0, fractionDigits);
     double rounded = std::round(std::fabs(value) * scale) / scale;
-    char buffer[400];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, rounded,
-                                      std::chars_format::fixed, fractionDigits);
-    std::string text(buffer, error == std::errc() ? end : buffer);
+    std::string text = NumberText::fixed(rounded, fractionDigits);
     std::size_t point = text.find('.');
     std::string whole = text.substr(0, point);
     std::string fraction = point == std::string::npos ? "" : text.substr(point);

@@ -1,6 +1,9 @@
 #include "models/LevelConfig.h"
 
-#include <charconv>
+#include <optional>
+#include <string_view>
+
+#include "engine/runtime/NumberText.h"
 
 LevelConfig::LevelConfig()
     : _levels{
@@ -31,14 +34,13 @@ std::vector<std::string> LevelConfig::levels() const {
 
 std::vector<double> LevelConfig::Level::fasterMarks() const {
     std::vector<double> marks;
-    const char* at = faster.data();
-    const char* end = faster.data() + faster.size();
-    while (at < end) {
-        double mark = 0;
-        auto [next, error] = std::from_chars(at, end, mark);
-        if (error != std::errc()) break;
-        marks.push_back(mark);
-        at = next < end && *next == ',' ? next + 1 : next;
+    std::string_view rest = faster;
+    while (!rest.empty()) {
+        std::optional<engine::NumberText::Read> mark = engine::NumberText::readStart(rest);
+        if (!mark) break;
+        marks.push_back(mark->value);
+        rest.remove_prefix(mark->length);
+        if (!rest.empty() && rest.front() == ',') rest.remove_prefix(1);
     }
     return marks;
 }

@@ -1,12 +1,12 @@
 #include "models/UserDataModel.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
 
 #include "engine/runtime/Analytics.h"
 #include "engine/runtime/LocalStore.h"
+#include "engine/runtime/NumberText.h"
 #include "engine/runtime/Services.h"
 #include "models/CustomPlayer.h"
 #include "models/PlayerRoster.h"
@@ -36,10 +36,7 @@ double levelNumber(const json& level) {
     if (!level.is_string()) return std::nan("");
     const std::string& text = level.get_ref<const std::string&>();
     if (text.empty()) return 0;
-    double number = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nan("");
-    return number;
+    return engine::NumberText::read(text).value_or(std::nan(""));
 }
 
 std::string levelOrFirst(const json* game, const char* key) {

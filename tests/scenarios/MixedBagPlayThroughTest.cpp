@@ -3,7 +3,6 @@
 // puzzles, solved by dragging every piece onto its outline.
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
 #include <set>
 #include <sstream>
@@ -13,6 +12,7 @@
 #include "DriverProcess.h"
 #include "DriverSession.h"
 #include "TempFolder.h"
+#include "engine/runtime/NumberText.h"
 
 namespace {
 
@@ -46,11 +46,7 @@ std::string textIn(const json& node) {
 }
 
 // The shortest decimal text that reads back as the number, as the game writes answers.
-std::string numberText(double value) {
-    char text[32];
-    auto [end, error] = std::to_chars(text, text + sizeof text, value);
-    return error == std::errc() ? std::string(text, end) : std::string();
-}
+std::string numberText(double value) { return engine::NumberText::shortest(value); }
 
 // The answer of a keypad sum such as "12 + 5", "9 - 3 - 1", "4 x 6", "17 / 5" or "40% of 15".
 std::string keypadAnswer(const std::string& question) {

@@ -1,17 +1,15 @@
 #include "models/vo/GameBaseVO.h"
 
-#include <charconv>
 #include <utility>
+
+#include "engine/runtime/NumberText.h"
 
 GameBaseVO::GameBaseVO(std::string id, std::string level)
     : BaseVO(std::move(id)), _level(std::move(level)) {}
 
 std::string GameBaseVO::numberText(double number) {
-    // Fixed notation: the shortest form alone would write 100000 as "1e+05". Room for the
-    // longest double in fixed form (over 300 digits).
-    char buffer[512];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::fixed);
-    return std::string(buffer, result.ptr);
+    // Fixed notation: the shortest form alone would write 100000 as "1e+05".
+    return engine::NumberText::shortest(number);
 }
 
 double GameBaseVO::operandAt(const std::vector<int>& operands, std::size_t position) {
