@@ -12,6 +12,31 @@
 
 namespace engine {
 
+namespace {
+#ifdef __EMSCRIPTEN__
+// The web build runs without threads: the pages decode one after another, here.
+std::vector<std::thread> startDecoding(const std::vector<std::string>& pngPaths,
+                                       std::vector<SDL_Surface*>& decoded) {
+    for (std::size_t i = 0; i < pngPaths.size(); ++i) decoded[i] = decodePng(pngPaths[i]);
+    return {};
+}
+#else
+// Decoding dominates start-up, and pages decode independently: one thread a page.
+std::vector<std::thread> startDecoding(const std::vector<std::string>& pngPaths,
+                                       std::vector<SDL_Surface*>& decoded) {
+    std::vector<std::thread> workers;
+    for (std::size_t i = 0; i < pngPaths.size(); ++i) {
+        workers.emplace_back([&, i] {
+            decoded[i] = decodePng(pngPaths[i]);
+            // SDL keeps an error text per thread; a thread SDL did not start must free it itself.
+            SDL_TLSCleanup();
+        });
+    }
+    return workers;
+}
+#endif
+}  // namespace
+
 // The batch's vertices go to SDL unconverted.
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
 static_assert(offsetof(Vertex, x) == offsetof(SDL_Vertex, position));
@@ -88,21 +113,13 @@ std::shared_ptr<TexturePage> SdlRenderer::loadPage(const std::string& pngPath, b
 
 std::vector<std::shared_ptr<TexturePage>> SdlRenderer::loadPages(
     const std::vector<std::string>& pngPaths, bool smooth) {
-    // Decoding dominates start-up, and pages decode independently: one thread a page. The
-    // uploads need the renderer and stay on the main thread.
+    // The uploads need the renderer and stay on the main thread.
     std::vector<SDL_Surface*> decoded(pngPaths.size(), nullptr);
-    std::vector<std::thread> workers;
-    for (std::size_t i = 0; i < pngPaths.size(); ++i) {
-        workers.emplace_back([&, i] {
-            decoded[i] = decodePng(pngPaths[i]);
-            // SDL keeps an error text per thread; a thread SDL did not start must free it itself.
-            SDL_TLSCleanup();
-        });
-    }
+    std::vector<std::thread> workers = startDecoding(pngPaths, decoded);
     std::vector<std::shared_ptr<TexturePage>> pages;
     for (std::size_t i = 0; i < pngPaths.size(); ++i) {
         // Each page goes up as soon as it is in, while the later ones are still decoding.
-        workers[i].join();
+        if (i < workers.size()) workers[i].join();
         SDL_Surface* surface = decoded[i];
         if (!surface) {
             pages.push_back(nullptr);
