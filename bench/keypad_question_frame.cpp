@@ -37,7 +37,7 @@ struct RunningQuestion {
 
     RunningQuestion() {
         host.advance(500);
-        game.root().homeHandler(*AppModel::getInstance().getSubjectWithID("Addition"));
+        game.root().homeHandler(*AppModel::getInstance().getSubjectWithID(SubjectVO::SUB_ADD));
         host.advance(200);
         host.tap("playButton");
         for (int ms = 0; ms < 10000 && !questionRuns(); ms += 10) host.advance(10);

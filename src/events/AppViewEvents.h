@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/events/Event.h"
+#include "models/GameTable.h"
 
 class AppViewEvents : public engine::Event {
 public:
@@ -15,14 +16,14 @@ public:
     static constexpr const char* GAME_VIEW_TRY_AGAIN = "GAME_VIEW_TRY_AGAIN";
     static constexpr const char* BONUS_GAME_VIEW_END = "BONUS_GAME_VIEW_END";
 
-    static constexpr const char* ADDITION_VIEW = "ADDITION_VIEW";
-    static constexpr const char* SUBTRACTION_VIEW = "SUBTRACTION_VIEW";
-    static constexpr const char* MULTIPLACTION_VIEW = "MULTIPLACTION_VIEW";
-    static constexpr const char* DIVISION_VIEW = "DIVISION_VIEW";
-    static constexpr const char* PERCENTAGE_VIEW = "PERCENTAGE_VIEW";
-    static constexpr const char* COUNTING_VIEW = "COUNTING_VIEW";
-    static constexpr const char* NUMBER_SEARCH_VIEW = "NUMBER_SEARCH_VIEW";
-    static constexpr const char* MXIED_BAG_VIEW = "MXIED_BAG_VIEW";
+    static constexpr const char* ADDITION_VIEW = GameTable::ADDITION.viewId;
+    static constexpr const char* SUBTRACTION_VIEW = GameTable::SUBTRACTION.viewId;
+    static constexpr const char* MULTIPLACTION_VIEW = GameTable::MULTIPLICATION.viewId;
+    static constexpr const char* DIVISION_VIEW = GameTable::DIVISION.viewId;
+    static constexpr const char* PERCENTAGE_VIEW = GameTable::PERCENTAGE.viewId;
+    static constexpr const char* COUNTING_VIEW = GameTable::COUNTING.viewId;
+    static constexpr const char* NUMBER_SEARCH_VIEW = GameTable::NUMBER_SEARCH.viewId;
+    static constexpr const char* MXIED_BAG_VIEW = GameTable::MIXED_BAG.viewId;
 
     // The usual `result` of "GAME_VIEW_END": what happened, and the extras some cases carry
     // ("DISPLAY_FEEDBACK" sets `isAnsCorrect`, "PROGRESS_BAR_COMPLETED" sets `data` to "FAIL").

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "models/GameTable.h"
+
 namespace {
 constexpr std::array<const char*, 7> dayNames = {
     AppModel::DC_SUNDAY,   AppModel::DC_MONDAY, AppModel::DC_TUESDAY,  AppModel::DC_WEDNESDAY,
@@ -14,18 +16,14 @@ AppModel& AppModel::getInstance() {
     return instance;
 }
 
-AppModel::AppModel()
-    : _subjects{
-          {SubjectVO::SUB_MISC, "pindo", 0x90D8D3, "pindo_head.png"},
-          {SubjectVO::SUB_ADD, "addition", 0xFCA52C, "addition.png"},
-          {SubjectVO::SUB_SUBTRACT, "subtraction", 0xDC539A, "subtraction.png"},
-          {SubjectVO::SUB_MULTIPLY, "multiplication", 0xA9C239, "multiplication.png"},
-          {SubjectVO::SUB_DIVIDE, "division", 0x7098D7, "division.png"},
-          {SubjectVO::SUB_PERCENT, "percentage", 0xFF772E, "percentages.png"},
-          {SubjectVO::SUB_123, "counting", 0x3DC48D, "123"},
-          {SubjectVO::SUB_ODDEVEN, "number search", 0xF15906, "tables.png"},
-          {SubjectVO::SUB_DAILY_CHALLENGE, "daily challenge", 0xFC607C, "daily challenge"},
-      } {}
+AppModel::AppModel() {
+    _subjects.reserve(GameTable::ROWS.size() + 1);
+    for (const GameTable::Row* game : GameTable::ROWS) {
+        _subjects.emplace_back(game->subjectId, game->title, game->color, game->tile);
+    }
+    _subjects.emplace_back(SubjectVO::SUB_DAILY_CHALLENGE, "daily challenge", 0xFC607C,
+                           "daily challenge");
+}
 
 std::vector<const SubjectVO*> AppModel::subjects() const {
     std::vector<const SubjectVO*> list;

@@ -1,7 +1,9 @@
 #include "models/CustomPlayer.h"
 
+#include "models/GameTable.h"
+
 nlohmann::json CustomPlayer::toFields() const {
-    return {
+    nlohmann::json fields = {
         {"coinsAvailable", coinsAvailable},
         {"lastFreeCoins", lastFreeCoins},
         {"skips", skips},
@@ -9,18 +11,13 @@ nlohmann::json CustomPlayer::toFields() const {
         {"hints", hints},
         {"batteries", batteries},
         {"highestCoinScore", highestCoinScore},
-        {"score_Addition", score_Addition},
-        {"score_Subtraction", score_Subtraction},
-        {"score_Multiplication", score_Multiplication},
-        {"score_Division", score_Division},
-        {"score_Mixed_Bag", score_Mixed_Bag},
-        {"score_Number_Search", score_Number_Search},
-        {"score_Fraction", score_Fraction},
-        {"score_Counting", score_Counting},
-        {"score_Percentage", score_Percentage},
-        {"score_Everything", score_Everything},
-        {"score_DailyChallenge", score_DailyChallenge},
         {"pindoDressing", pindoDressing},
         {"freeCoinsEarned", freeCoinsEarned},
     };
+    for (const GameTable::Row* game : GameTable::ROWS) {
+        auto score = highScores.find(game->analyticsScore);
+        fields[game->analyticsScore] = score != highScores.end() ? score->second : "";
+    }
+    for (const char* field : GameTable::OTHER_SCORE_FIELDS) fields[field] = "";
+    return fields;
 }

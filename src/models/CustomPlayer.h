@@ -2,6 +2,7 @@
 // values, every field a text.
 #pragma once
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -16,17 +17,9 @@ public:
     std::string hints;
     std::string batteries;
     std::string highestCoinScore;
-    std::string score_Addition;
-    std::string score_Subtraction;
-    std::string score_Multiplication;
-    std::string score_Division;
-    std::string score_Mixed_Bag;
-    std::string score_Number_Search;
-    std::string score_Fraction;
-    std::string score_Counting;
-    std::string score_Percentage;
-    std::string score_Everything;
-    std::string score_DailyChallenge;
+    // Each game's high score under the game's score field; the fields of subjects without a game
+    // stay empty.
+    std::map<std::string, std::string> highScores;
     std::string pindoDressing;
     // Declared as any value by the record type; the game fills it with a text.
     nlohmann::json freeCoinsEarned = "";

@@ -1,6 +1,7 @@
 #include "models/PlayerGameData.h"
 
 #include "engine/runtime/LocalDateTime.h"
+#include "models/GameTable.h"
 
 engine::AnalyticsRecord PlayerGameData::toRecord() const {
     nlohmann::json fields = {
@@ -14,6 +15,8 @@ engine::AnalyticsRecord PlayerGameData::toRecord() const {
                       : nlohmann::json();
     fields["freeCoinsEarned"] =
         freeCoinsEarned ? nlohmann::json{{"earned", *freeCoinsEarned}} : nlohmann::json();
-    for (const char* field : SCORE_FIELDS) fields[field] = nullptr;
+    // The score fields are declared by the record and never filled.
+    for (const GameTable::Row* game : GameTable::ROWS) fields[game->analyticsScore] = nullptr;
+    for (const char* field : GameTable::OTHER_SCORE_FIELDS) fields[field] = nullptr;
     return {TYPE, "", std::move(fields)};
 }

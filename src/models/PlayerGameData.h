@@ -2,7 +2,6 @@
 // counters of the running app, made new at every start and never loaded.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,12 +11,6 @@
 class PlayerGameData {
 public:
     static constexpr const char* TYPE = "PlayerGameData";
-    // Text fields the record declares and the app never fills.
-    static constexpr std::array<const char*, 11> SCORE_FIELDS = {
-        "score_Addition",   "score_Subtraction",   "score_Multiplication", "score_Division",
-        "score_Mixed_Bag",  "score_Number_Search", "score_Fraction",       "score_Counting",
-        "score_Percentage", "score_Everything",    "score_DailyChallenge"};
-
     // A player-type record (no identity); `lastFreeCoins` is written in the local date's text form.
     engine::AnalyticsRecord toRecord() const;
 

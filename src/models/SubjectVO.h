@@ -5,16 +5,17 @@
 #include <string>
 #include <utility>
 
+#include "models/GameTable.h"
 class SubjectVO {
 public:
-    static constexpr const char* SUB_ADD = "Addition";
-    static constexpr const char* SUB_SUBTRACT = "Subtraction";
-    static constexpr const char* SUB_MULTIPLY = "Multiplication";
-    static constexpr const char* SUB_DIVIDE = "Division";
-    static constexpr const char* SUB_ODDEVEN = "Number_Search";
-    static constexpr const char* SUB_123 = "Counting";
-    static constexpr const char* SUB_PERCENT = "Percentage";
-    static constexpr const char* SUB_MISC = "Mixed_Bag";
+    static constexpr const char* SUB_ADD = GameTable::ADDITION.subjectId;
+    static constexpr const char* SUB_SUBTRACT = GameTable::SUBTRACTION.subjectId;
+    static constexpr const char* SUB_MULTIPLY = GameTable::MULTIPLICATION.subjectId;
+    static constexpr const char* SUB_DIVIDE = GameTable::DIVISION.subjectId;
+    static constexpr const char* SUB_ODDEVEN = GameTable::NUMBER_SEARCH.subjectId;
+    static constexpr const char* SUB_123 = GameTable::COUNTING.subjectId;
+    static constexpr const char* SUB_PERCENT = GameTable::PERCENTAGE.subjectId;
+    static constexpr const char* SUB_MISC = GameTable::MIXED_BAG.subjectId;
     static constexpr const char* SUB_DAILY_CHALLENGE = "DailyChallenge";
 
     SubjectVO(std::string id, std::string name, std::uint32_t color, std::string icon)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/runtime/JsonText.h"
+#include "models/GameTable.h"
 
 using nlohmann::json;
 
@@ -57,7 +58,7 @@ std::vector<std::string> keysOf(const json& object) {
 }  // namespace
 
 bool UserDataDocument::isGameId(std::string_view id) {
-    return std::find(GAME_IDS.begin(), GAME_IDS.end(), id) != GAME_IDS.end();
+    return GameTable::forSubject(id) != nullptr;
 }
 
 bool UserDataDocument::isBonusType(std::string_view type) {
@@ -78,7 +79,7 @@ json UserDataDocument::defaults() {
                      {"purchasedCostumes", json::object()},
                      {"coins", 0},
                      {"bonus", bonus}};
-    for (const char* id : GAME_IDS) gameData[id] = defaultGame();
+    for (const GameTable::Row* game : GameTable::ROWS) gameData[game->subjectId] = defaultGame();
     return {{"name", "Test User"}, {"gameData", gameData}};
 }
 
@@ -114,9 +115,9 @@ bool UserDataDocument::repairGameData(json& gameData) {
     changed |= ensureCount(gameData, "coins");
     changed |= ensureObject(gameData, "bonus", empty);
     for (const char* type : BONUS_TYPES) changed |= ensureCount(gameData["bonus"], type);
-    for (const char* id : GAME_IDS) {
-        changed |= ensureObject(gameData, id, defaultGame);
-        changed |= repairGame(gameData[id]);
+    for (const GameTable::Row* game : GameTable::ROWS) {
+        changed |= ensureObject(gameData, game->subjectId, defaultGame);
+        changed |= repairGame(gameData[game->subjectId]);
     }
     return changed;
 }

@@ -13,17 +13,13 @@ class UserDataDocument {
 public:
     UserDataDocument() = delete;
 
-    // The games that have an entry of their own in `gameData`.
-    static constexpr std::array<const char*, 8> GAME_IDS = {
-        "Addition",   "Subtraction",   "Multiplication", "Division",
-        "Percentage", "Number_Search", "Mixed_Bag",      "Counting",
-    };
     static constexpr std::array<const char*, 4> BONUS_TYPES = {"skips", "hourGlasses", "hints",
                                                                "batteries"};
     // Deeper than this a stored text is refused: the document itself is four levels deep, and
     // writing it back must not recurse without bound.
     static constexpr int MAX_DEPTH = 64;
 
+    // Whether `id` is a game's subject id: every game has an entry of its own in `gameData`.
     static bool isGameId(std::string_view id);
     static bool isBonusType(std::string_view type);
 

@@ -9,6 +9,7 @@
 #include "engine/runtime/NumberText.h"
 #include "engine/runtime/Services.h"
 #include "models/CustomPlayer.h"
+#include "models/GameTable.h"
 #include "models/PlayerRoster.h"
 #include "models/UserDataDocument.h"
 
@@ -341,14 +342,9 @@ void UserDataModel::saveCustomPlayerData() {
     player.hourGlasses = std::to_string(getBonus(BONUS_HOUR_GLASS));
     player.hints = std::to_string(getBonus(BONUS_HINT));
     player.batteries = std::to_string(getBonus(BONUS_BATTERIES));
-    player.score_Addition = std::to_string(getHighScore("Addition"));
-    player.score_Subtraction = std::to_string(getHighScore("Subtraction"));
-    player.score_Multiplication = std::to_string(getHighScore("Multiplication"));
-    player.score_Division = std::to_string(getHighScore("Division"));
-    player.score_Mixed_Bag = std::to_string(getHighScore("Mixed_Bag"));
-    player.score_Number_Search = std::to_string(getHighScore("Number_Search"));
-    player.score_Counting = std::to_string(getHighScore("Counting"));
-    player.score_Percentage = std::to_string(getHighScore("Percentage"));
+    for (const GameTable::Row* game : GameTable::ROWS) {
+        player.highScores[game->analyticsScore] = std::to_string(getHighScore(game->subjectId));
+    }
     player.pindoDressing = UserDataDocument::serialise(gameData()["purchasedCostumes"]);
     record->fields.update(player.toFields());
     service->queueSave(*record);

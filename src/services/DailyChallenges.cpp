@@ -1,6 +1,5 @@
 #include "services/DailyChallenges.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -12,13 +11,13 @@
 #include "engine/runtime/LocalStore.h"
 #include "engine/runtime/Services.h"
 #include "engine/runtime/Timers.h"
+#include "models/GameTable.h"
 #include "models/PlayerRoster.h"
 #include "services/QuestionService.h"
 
 namespace {
 
-constexpr std::array<const char*, 4> SUBJECTS = {"Addition", "Subtraction", "Multiplication",
-                                                 "Division"};
+constexpr auto GAMES = GameTable::dailyChallengeGames();
 constexpr int ROW_COUNT = 5;
 constexpr int SCORE_COUNT = 200;
 
@@ -51,7 +50,8 @@ bool isOfToday(const DailyChallengeVO& challenge, std::int64_t now) {
 // The draw never makes a prize that takes coins, a target met before play or never reached, or
 // a challenge in a game that has none; a stored one like that was tampered with.
 bool isPlayable(const DailyChallengeVO& challenge) {
-    bool game = std::find(SUBJECTS.begin(), SUBJECTS.end(), challenge.subject()) != SUBJECTS.end();
+    const GameTable::Row* row = GameTable::forSubject(challenge.subject());
+    bool game = row != nullptr && row->inDailyChallenge;
     bool type = challenge.type() == DailyChallengeVO::TYPE_ROW ||
                 challenge.type() == DailyChallengeVO::TYPE_SCORE;
     return game && type && challenge.count() >= 1 && challenge.prizeAmount() >= 1;
@@ -126,7 +126,9 @@ std::string DailyChallenges::challengeKey(const DailyChallengeVO& challenge) {
 }
 
 std::shared_ptr<DailyChallengeVO> DailyChallenges::draw() {
-    const char* subject = SUBJECTS[static_cast<std::size_t>(QuestionService::randomRange(0, 3))];
+    const int last = static_cast<int>(GAMES.size()) - 1;
+    const char* subject =
+        GAMES[static_cast<std::size_t>(QuestionService::randomRange(0, last))]->subjectId;
     bool row = QuestionService::randomRange(0, 1) == 1;
     const Prize& prize = PRIZES[static_cast<std::size_t>(QuestionService::randomRange(0, 1))];
     return std::make_shared<DailyChallengeVO>(

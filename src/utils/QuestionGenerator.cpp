@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "models/GameTable.h"
 #include "models/LevelConfig.h"
 #include "models/SubjectVO.h"
 #include "models/UserDataModel.h"
@@ -299,29 +300,12 @@ std::shared_ptr<NumberSearchVO> QuestionGenerator::getNumberSearchVO(const std::
 }
 
 std::shared_ptr<MixedBagVO> QuestionGenerator::getMixedBagVO(const std::string& level) {
-    int game = MathRandom::randRange(0, static_cast<int>(MIXED_BAG_GAMES.size()) - 1);
+    static constexpr auto games = GameTable::mixedBagGames();
+    const GameTable::Row& game = *games[static_cast<std::size_t>(
+        MathRandom::randRange(0, static_cast<int>(games.size()) - 1))];
     std::string kept = getAndCheckLevel(MixedBagVO::ID, validLevel(level));
-    std::shared_ptr<GameBaseVO> gameVo = makeGameVO(game, kept);
-    return std::make_shared<MixedBagVO>(MIXED_BAG_GAMES[game], std::move(kept), std::move(gameVo));
-}
-
-std::shared_ptr<GameBaseVO> QuestionGenerator::makeGameVO(int game, const std::string& level) {
-    switch (game) {
-        case 0:
-            return getAdditionVO(level, true);
-        case 1:
-            return getSubtrationVO(level, true);
-        case 2:
-            return getMultiplicationVO(level, true);
-        case 3:
-            return getDivisionVO(level, true);
-        case 4:
-            return getPercentageVO(level, true);
-        case 5:
-            return getCountingVO(level, true);
-        default:
-            return getNumberSearchVO(level, true);
-    }
+    std::shared_ptr<GameBaseVO> gameVo = game.makeQuestion(kept, true);
+    return std::make_shared<MixedBagVO>(game.viewId, std::move(kept), std::move(gameVo));
 }
 
 std::string QuestionGenerator::getAndCheckLevel(const std::string& id, const std::string& level) {

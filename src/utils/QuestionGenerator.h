@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "events/AppViewEvents.h"
 #include "models/vo/AdditionVO.h"
 #include "models/vo/CountingVO.h"
 #include "models/vo/DivisionVO.h"
@@ -23,13 +22,6 @@ public:
     // The kinds of number search board, in the order of their draw.
     static constexpr std::array<const char*, 5> NUMBER_SEARCH_KINDS = {
         "findGreaterThen", "findLessThen", "findMultipleOf", "findOdd", "findEven"};
-    // The games a Mixed Bag question may come from, in the order of their draw.
-    static constexpr std::array<const char*, 7> MIXED_BAG_GAMES = {
-        AppViewEvents::ADDITION_VIEW,      AppViewEvents::SUBTRACTION_VIEW,
-        AppViewEvents::MULTIPLACTION_VIEW, AppViewEvents::DIVISION_VIEW,
-        AppViewEvents::PERCENTAGE_VIEW,    AppViewEvents::COUNTING_VIEW,
-        AppViewEvents::NUMBER_SEARCH_VIEW};
-
     // Each draws its operands at `level`, then (unless isMixedBag) runs the level check, then
     // builds the record with the level kept: the operands belong to `level` while the record may
     // carry the next one. A level text other than "1" to "6" is taken as "1".
@@ -57,8 +49,6 @@ public:
     static std::string getAndCheckLevel(const std::string& id, const std::string& level);
 
 private:
-    // The record of MIXED_BAG_GAMES[game] at `level`, without its own level check.
-    static std::shared_ptr<GameBaseVO> makeGameVO(int game, const std::string& level);
     // The level the record carries: the one passed in for the Mixed Bag, else the checked one.
     static std::string keptLevel(const std::string& id, const std::string& level, bool isMixedBag);
 };

@@ -18,6 +18,7 @@
 #include "engine/ui/UiEvents.h"
 #include "events/AppEvent.h"
 #include "models/AppModel.h"
+#include "models/GameTable.h"
 #include "models/PlayerRoster.h"
 #include "models/SubjectVO.h"
 #include "models/UserModel.h"
@@ -238,12 +239,12 @@ void App::quitApp() { _exitFlow.quitApp(); }
 void App::homeHandler(const SubjectVO& subject) {
     Analytics::send("HomeMenuSelected", {{"subject", subject.id}});
     SoundManager::getInstance().stopSoundloop();
-    const GameLauncher::GameEntry* entry = GameLauncher::entryForSubject(subject.id);
-    if (entry == nullptr) return;
+    const GameTable::Row* game = GameTable::forSubject(subject.id);
+    if (game == nullptr) return;
     GameLauncher::Hooks hooks{[home = engine::Ref<HomeScreen>(_homeScreen)] {
         if (home) home->updateCoin();
     }};
-    GameLauncher::getInstance().launchView(entry->viewId, this, subject, std::move(hooks));
+    GameLauncher::getInstance().launchView(game->viewId, this, subject, std::move(hooks));
 }
 
 void App::startDailyChallenge() {

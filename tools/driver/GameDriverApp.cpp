@@ -9,6 +9,7 @@
 #include "engine/backends/headless/HeadlessServices.h"
 #include "engine/display/Stage.h"
 #include "engine/runtime/JsonText.h"
+#include "models/GameTable.h"
 #include "models/PlayerRoster.h"
 #include "models/UserDataModel.h"
 #include "services/DailyChallenges.h"
@@ -104,8 +105,8 @@ nlohmann::json screenState(App* app) {
     }
     nlohmann::json state = {{"screen", screen}};
     if (std::string(screen) != "home" && std::string(screen) != "dailyChallenge") {
-        const GameLauncher::GameEntry* entry = GameLauncher::entryForView(launcher.viewId());
-        if (entry != nullptr) state["subject"] = entry->subjectId;
+        const GameTable::Row* game = GameTable::forView(launcher.viewId());
+        if (game != nullptr) state["subject"] = game->subjectId;
     }
     if (stage != nullptr) state["puzzle"] = stage->puzzleName();
     // The Mixed Bag asks its questions through its child screen.

@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "models/GameTable.h"
 #include "models/vo/GameBaseVO.h"
 
 class CountingVO : public GameBaseVO {
 public:
-    static constexpr const char* ID = "Counting";
+    static constexpr const char* ID = GameTable::COUNTING.subjectId;
 
     CountingVO(std::vector<int> valueArr, std::string level);
 

@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "models/GameTable.h"
 #include "models/vo/GameBaseVO.h"
 
 class MixedBagVO : public GameBaseVO {
 public:
-    static constexpr const char* ID = "Mixed_Bag";
+    static constexpr const char* ID = GameTable::MIXED_BAG.subjectId;
 
     MixedBagVO(std::string gameName, std::string level, std::shared_ptr<GameBaseVO> gameVo);
 

@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "models/GameTable.h"
 #include "models/vo/GameBaseVO.h"
 
 class NumberSearchVO : public GameBaseVO {
 public:
-    static constexpr const char* ID = "Number_Search";
+    static constexpr const char* ID = GameTable::NUMBER_SEARCH.subjectId;
 
     // Shuffles the board it is given.
     NumberSearchVO(std::vector<int> valueArr, std::string queText, std::string level);

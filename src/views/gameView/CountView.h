@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/runtime/Handle.h"
+#include "models/GameTable.h"
 #include "models/vo/CountingVO.h"
 #include "views/gameView/CountBoard.h"
 #include "views/gameView/GameViewBase.h"
@@ -22,7 +23,7 @@ class Keypad;
 
 class CountView : public GameViewBase {
 public:
-    static constexpr std::uint32_t VIEW_COLOR = 0x3DC48D;
+    static constexpr std::uint32_t VIEW_COLOR = GameTable::COUNTING.color;
     static constexpr std::uint32_t RIGHT_BUTTON_COLOR = 0xFEB145;
     static constexpr int PANEL_MS = 2000;
     static constexpr double PANEL_FADE_SECONDS = 0.3;

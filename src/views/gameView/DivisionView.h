@@ -4,11 +4,12 @@
 #include <cstdint>
 #include <memory>
 
+#include "models/GameTable.h"
 #include "views/gameView/MathGameView.h"
 
 class DivisionView : public MathGameView {
 public:
-    static constexpr std::uint32_t VIEW_COLOR = 0x7098D7;
+    static constexpr std::uint32_t VIEW_COLOR = GameTable::DIVISION.color;
 
     // Stand-alone without a question; embedded by Mixed Bag with the question it asks.
     explicit DivisionView(std::shared_ptr<GameBaseVO> mixedBagVO = nullptr);

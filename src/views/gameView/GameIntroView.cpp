@@ -16,8 +16,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/PopUpManager.h"
 #include "engine/ui/UiEvents.h"
+#include "models/GameTable.h"
 #include "models/LevelConfig.h"
-#include "models/SubjectVO.h"
 #include "models/UserDataModel.h"
 #include "utils/AssetLoader.h"
 #include "utils/CustomTools.h"
@@ -73,9 +73,7 @@ GameIntroView::GameIntroView(std::string gameId, std::string gameName, std::uint
     setName("gameIntroView");
 }
 
-std::uint32_t GameIntroView::highlightColor() const {
-    return _gameId == SubjectVO::SUB_ADD ? ADDITION_HIGHLIGHT : HIGHLIGHT;
-}
+std::uint32_t GameIntroView::highlightColor() const { return GameTable::highlightOf(_gameId); }
 
 std::string GameIntroView::unlockMessage(int level) {
     double threshold = row(std::max(1, level - 1)).threshold;

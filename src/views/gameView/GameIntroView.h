@@ -26,8 +26,6 @@ class Tween;
 class GameIntroView : public BaseView {
 public:
     static constexpr const char* REMOVE_INTRO = "REMOVE_INTRO";
-    static constexpr std::uint32_t HIGHLIGHT = 0xFFB145;
-    static constexpr std::uint32_t ADDITION_HIGHLIGHT = 0xFFD42A;
     static constexpr int LEVELS = 6;
     static constexpr double STEP_SECONDS = 0.9;
     static constexpr int STEP_MS = 900;

@@ -2,60 +2,17 @@
 
 #include "engine/display/Sprite.h"
 #include "events/AppViewEvents.h"
+#include "models/GameTable.h"
 #include "models/LevelConfig.h"
 #include "models/SubjectVO.h"
 #include "models/UserDataModel.h"
 #include "utils/Analytics.h"
 #include "utils/CustomTools.h"
 #include "utils/SoundManager.h"
-#include "views/gameView/AdditionView.h"
-#include "views/gameView/CountView.h"
-#include "views/gameView/DivisionView.h"
-#include "views/gameView/MixedBagView.h"
-#include "views/gameView/MultiplicationView.h"
-#include "views/gameView/NumberSearchView.h"
-#include "views/gameView/PercentageView.h"
-#include "views/gameView/SubtractionView.h"
 
 namespace {
-template <class Screen>
-std::unique_ptr<GameViewBase> make() {
-    return std::make_unique<Screen>();
-}
-
 SoundManager& sound() { return SoundManager::getInstance(); }
 }  // namespace
-
-const std::vector<GameLauncher::GameEntry>& GameLauncher::games() {
-    static const std::vector<GameEntry> table = {
-        {AppViewEvents::ADDITION_VIEW, SubjectVO::SUB_ADD, 0xFCA52C, make<AdditionView>},
-        {AppViewEvents::SUBTRACTION_VIEW, SubjectVO::SUB_SUBTRACT, 0xDC539A, make<SubtractionView>},
-        {AppViewEvents::MULTIPLACTION_VIEW, SubjectVO::SUB_MULTIPLY, 0xA9C239,
-         make<MultiplicationView>},
-        {AppViewEvents::DIVISION_VIEW, SubjectVO::SUB_DIVIDE, 0x7098D7, make<DivisionView>},
-        {AppViewEvents::PERCENTAGE_VIEW, SubjectVO::SUB_PERCENT, 0xFF772E, make<PercentageView>},
-        {AppViewEvents::COUNTING_VIEW, SubjectVO::SUB_123, 0x3DC48D, make<CountView>},
-        {AppViewEvents::NUMBER_SEARCH_VIEW, SubjectVO::SUB_ODDEVEN, 0xF15906,
-         make<NumberSearchView>},
-        {AppViewEvents::MXIED_BAG_VIEW, SubjectVO::SUB_MISC, MixedBagView::VIEW_COLOR,
-         make<MixedBagView>},
-    };
-    return table;
-}
-
-const GameLauncher::GameEntry* GameLauncher::entryForView(const std::string& viewId) {
-    for (const GameEntry& entry : games()) {
-        if (viewId == entry.viewId) return &entry;
-    }
-    return nullptr;
-}
-
-const GameLauncher::GameEntry* GameLauncher::entryForSubject(const std::string& subjectId) {
-    for (const GameEntry& entry : games()) {
-        if (subjectId == entry.subjectId) return &entry;
-    }
-    return nullptr;
-}
 
 GameLauncher::GameLauncher() {
     BonusGames& bonus = _bonus.get();
@@ -76,8 +33,7 @@ const LevelConfig& GameLauncher::getLevelConfig() { return LevelConfig::getLevel
 
 bool GameLauncher::launchView(const std::string& viewname, engine::Sprite* parent,
                               const SubjectVO& subjectVO, Hooks methodObj) {
-    const GameEntry* entry = entryForView(viewname);
-    if (entry == nullptr || parent == nullptr) return false;
+    if (GameTable::forView(viewname) == nullptr || parent == nullptr) return false;
     _viewId = viewname;
     _parent = parent;
     _subject = &subjectVO;
@@ -103,14 +59,13 @@ void GameLauncher::bonusEnded(const std::string& result) {
 void GameLauncher::launchIntro() {
     dropIntro();
     sound().stopSoundloop();
-    const GameEntry& entry = *entryForView(_viewId);
+    const GameTable::Row& game = *GameTable::forView(_viewId);
     UserDataModel& userData = UserDataModel::getInstance();
-    std::string level = userData.getPlayingLevel(entry.subjectId);
-    userData.resetRoundScore(entry.subjectId,
+    std::string level = userData.getPlayingLevel(game.subjectId);
+    userData.resetRoundScore(game.subjectId,
                              static_cast<std::int64_t>(getLevelConfig().find(level)->startScore));
     GameIntroView& intro = _intro.replace(
-        *_parent,
-        std::make_unique<GameIntroView>(entry.subjectId, _subject->name, entry.introColor));
+        *_parent, std::make_unique<GameIntroView>(game.subjectId, _subject->name, game.color));
     intro.startCountDown(COUNTDOWN_STEPS, [this] { introCompleted(); });
     _intro.listen(GameIntroView::REMOVE_INTRO, [this](engine::Event&) { removeIntro(); });
 }
@@ -125,7 +80,7 @@ void GameLauncher::introCompleted() {
 }
 
 void GameLauncher::launchGame() {
-    std::unique_ptr<GameViewBase> screen = entryForView(_viewId)->makeScreen();
+    std::unique_ptr<GameViewBase> screen = GameTable::forView(_viewId)->makeScreen(nullptr);
     screen->setVisible(false);
     GameViewBase& game = _game.replace(*_parent, std::move(screen));
     auto listen = [this](const char* type, void (GameLauncher::*handler)()) {

@@ -4,7 +4,6 @@
 // bonus stage between questions. It also hands out the level table.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,19 +33,6 @@ public:
     struct Hooks {
         std::function<void()> onGameEnd;
     };
-
-    // One row of the view id table: the game's subject, its colour and its screen.
-    struct GameEntry {
-        const char* viewId;
-        const char* subjectId;
-        std::uint32_t introColor;
-        // Makes the stand-alone game screen.
-        std::unique_ptr<GameViewBase> (*makeScreen)();
-    };
-    static const std::vector<GameEntry>& games();
-    // The row of `viewId` or of `subjectId`, or nullptr.
-    static const GameEntry* entryForView(const std::string& viewId);
-    static const GameEntry* entryForSubject(const std::string& subjectId);
 
     static GameLauncher& getInstance();
     GameLauncher(const GameLauncher&) = delete;

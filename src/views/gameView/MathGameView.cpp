@@ -13,9 +13,12 @@ namespace {
 constexpr float kKeypadGap = 0.01f;  // of the stage height, above the timer bar
 }  // namespace
 
-MathGameView::MathGameView(std::string viewId, std::uint32_t viewColor, QuestionSource source,
-                           std::shared_ptr<GameBaseVO> mixedBagVO)
-    : GameViewBase(std::move(viewId), viewColor, std::move(mixedBagVO)), _source(source) {}
+MathGameView::MathGameView(const GameTable::Row& row, std::shared_ptr<GameBaseVO> mixedBagVO)
+    : GameViewBase(row.subjectId, row.color, std::move(mixedBagVO)), _source(row.makeQuestion) {}
+
+std::shared_ptr<GameBaseVO> MathGameView::draw(const std::string& level) const {
+    return _source(level, false);
+}
 
 void MathGameView::addedToStage() {
     GameViewBase::addedToStage();
@@ -45,7 +48,7 @@ void MathGameView::addkeypad() {
 void MathGameView::init() {
     resetProgressBar();
     _keypad->setText("");
-    _nowVO = _isMixedBagView ? _mixedBagVO : _source(_gameLevel);
+    _nowVO = _isMixedBagView ? _mixedBagVO : draw(_gameLevel);
     launchThen([this] { ask(); });
 }
 
@@ -87,7 +90,7 @@ void MathGameView::progressBarCompleted() {
 
 void MathGameView::feedbackRemoving() {
     _keypad->setText("");
-    _nowVO = nextQuestion(*_nowVO, _source);
+    _nowVO = nextQuestion(*_nowVO, [this](const std::string& level) { return draw(level); });
     addTextToQuestionLabel(_nowVO->queText());
     resetProgressBar();
     if (bonusStageDue()) showCover(true);

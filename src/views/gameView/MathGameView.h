@@ -9,14 +9,13 @@
 #include <vector>
 
 #include "engine/runtime/Handle.h"
+#include "models/GameTable.h"
 #include "views/gameView/GameViewBase.h"
 
 class Keypad;
 
 class MathGameView : public GameViewBase {
 public:
-    using QuestionSource = std::shared_ptr<GameBaseVO> (*)(const std::string& level);
-
     static constexpr int HOLD_MS = 300;
 
     void addedToStage() override;
@@ -38,16 +37,17 @@ public:
     Keypad* keypad() const { return _keypad; }
 
 protected:
-    MathGameView(std::string viewId, std::uint32_t viewColor, QuestionSource source,
-                 std::shared_ptr<GameBaseVO> mixedBagVO);
+    // The game of `row`, asking its questions.
+    MathGameView(const GameTable::Row& row, std::shared_ptr<GameBaseVO> mixedBagVO);
 
 private:
     void addkeypad();
     void ask();
     void acceptAnswer();
     void showFeedback(bool isCorrect);
+    std::shared_ptr<GameBaseVO> draw(const std::string& level) const;
 
-    QuestionSource _source;
+    GameTable::QuestionFactory _source;
     Keypad* _keypad = nullptr;
     engine::Quad* _bg = nullptr;
     std::shared_ptr<GameBaseVO> _nowVO;

@@ -10,40 +10,13 @@
 #include "utils/CustomTools.h"
 #include "utils/QuestionGenerator.h"
 #include "utils/SoundManager.h"
-#include "views/gameView/AdditionView.h"
-#include "views/gameView/CountView.h"
-#include "views/gameView/DivisionView.h"
 #include "views/gameView/FeedbackPanel.h"
 #include "views/gameView/MixedBagSlots.h"
-#include "views/gameView/MultiplicationView.h"
-#include "views/gameView/NumberSearchView.h"
-#include "views/gameView/PercentageView.h"
-#include "views/gameView/SubtractionView.h"
 
 namespace {
 UserDataModel& userData() { return UserDataModel::getInstance(); }
 
 int levelNumber(const std::string& level) { return std::atoi(level.c_str()); }
-
-template <class Screen>
-std::unique_ptr<GameViewBase> embed(std::shared_ptr<GameBaseVO> vo) {
-    return std::make_unique<Screen>(std::move(vo));
-}
-
-struct ChildEntry {
-    const char* viewName;
-    std::unique_ptr<GameViewBase> (*make)(std::shared_ptr<GameBaseVO>);
-};
-
-constexpr ChildEntry kChildren[] = {
-    {AppViewEvents::ADDITION_VIEW, embed<AdditionView>},
-    {AppViewEvents::SUBTRACTION_VIEW, embed<SubtractionView>},
-    {AppViewEvents::MULTIPLACTION_VIEW, embed<MultiplicationView>},
-    {AppViewEvents::DIVISION_VIEW, embed<DivisionView>},
-    {AppViewEvents::PERCENTAGE_VIEW, embed<PercentageView>},
-    {AppViewEvents::COUNTING_VIEW, embed<CountView>},
-    {AppViewEvents::NUMBER_SEARCH_VIEW, embed<NumberSearchView>},
-};
 }  // namespace
 
 MixedBagView::MixedBagView() : GameViewBase(MixedBagVO::ID, VIEW_COLOR, nullptr) {
@@ -54,10 +27,9 @@ MixedBagView::MixedBagView() : GameViewBase(MixedBagVO::ID, VIEW_COLOR, nullptr)
 
 std::unique_ptr<GameViewBase> MixedBagView::makeChild(const std::string& viewName,
                                                       std::shared_ptr<GameBaseVO> vo) {
-    for (const ChildEntry& entry : kChildren) {
-        if (viewName == entry.viewName) return entry.make(std::move(vo));
-    }
-    return nullptr;
+    const GameTable::Row* row = GameTable::forView(viewName);
+    if (row == nullptr || !row->inMixedBag) return nullptr;
+    return row->makeScreen(std::move(vo));
 }
 
 void MixedBagView::addedToStage() {

@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "events/AppViewEvents.h"
+#include "models/GameTable.h"
 #include "models/vo/MixedBagVO.h"
 #include "views/CurrentScreen.h"
 #include "views/gameView/GameViewBase.h"
 
 class MixedBagView : public GameViewBase {
 public:
-    static constexpr std::uint32_t VIEW_COLOR = 0x90D8D3;
+    static constexpr std::uint32_t VIEW_COLOR = GameTable::MIXED_BAG.color;
 
     // Empties the speed-up record and the points slot it shares with its children.
     MixedBagView();

@@ -4,11 +4,12 @@
 #include <cstdint>
 #include <memory>
 
+#include "models/GameTable.h"
 #include "views/gameView/MathGameView.h"
 
 class MultiplicationView : public MathGameView {
 public:
-    static constexpr std::uint32_t VIEW_COLOR = 0xA9C239;
+    static constexpr std::uint32_t VIEW_COLOR = GameTable::MULTIPLICATION.color;
 
     // Stand-alone without a question; embedded by Mixed Bag with the question it asks.
     explicit MultiplicationView(std::shared_ptr<GameBaseVO> mixedBagVO = nullptr);

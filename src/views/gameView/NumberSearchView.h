@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "engine/runtime/Handle.h"
+#include "models/GameTable.h"
 #include "models/vo/NumberSearchVO.h"
 #include "views/gameView/GameViewBase.h"
 #include "views/gameView/NumberSearchBoard.h"
 
 class NumberSearchView : public GameViewBase {
 public:
-    static constexpr std::uint32_t VIEW_COLOR = 0xF15906;
+    static constexpr std::uint32_t VIEW_COLOR = GameTable::NUMBER_SEARCH.color;
     static constexpr float INSTRUCTION_SIZE = 10;
     static constexpr float NUMBER_SIZE = 20;
     static constexpr int REJECT_MS = 200;

@@ -12,6 +12,7 @@
 #include "engine/ui/PopUpManager.h"
 #include "engine/ui/ToggleButton.h"
 #include "engine/ui/UiEvents.h"
+#include "models/GameTable.h"
 #include "models/LevelConfig.h"
 #include "models/SubjectVO.h"
 #include "models/UserDataModel.h"
@@ -75,8 +76,7 @@ void LevelView::addLevelButtons(float width, float top) {
     const float f = static_cast<float>(AssetLoader::getInstance().fontScaleFactor());
     const float size = width * kButtonSize, gap = width * kButtonGap;
     const float left = (width - kColumns * size - (kColumns - 1) * gap) / 2;
-    const std::uint32_t playing =
-        _subject.id == SubjectVO::SUB_ADD ? ADDITION_PLAYING_COLOR : PLAYING_COLOR;
+    const std::uint32_t playing = GameTable::highlightOf(_subject.id);
     const engine::Texture* lock = AssetLoader::getInstance().assets().getTexture(LOCK_TEXTURE);
     for (int i = 0; i < LEVEL_COUNT; ++i) {
         auto button = std::make_unique<engine::ToggleButton>(std::to_string(i + 1));

@@ -23,8 +23,6 @@ public:
     static constexpr int LEVEL_COUNT = 6;
     // The glyph font packaged with the game, registered under the face its descriptor names.
     static constexpr const char* LEVEL_FONT = "RobotoBold";
-    static constexpr std::uint32_t PLAYING_COLOR = 0xFFB145;
-    static constexpr std::uint32_t ADDITION_PLAYING_COLOR = 0xFFD42A;
     static constexpr float OTHER_ALPHA = 0.2f;
     static constexpr const char* LOCK_TEXTURE = "lock.png";
 

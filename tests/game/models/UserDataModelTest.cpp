@@ -7,6 +7,7 @@
 
 #include "DocumentShape.h"
 #include "PlayerServices.h"
+#include "models/GameTable.h"
 #include "models/UserDataDocument.h"
 #include "models/UserDataModel.h"
 #include "models/vo/SubtractionVO.h"
@@ -45,7 +46,8 @@ TEST_F(UserDataModelTest, FirstRunWritesTheFirstRunDocument) {
     EXPECT_TRUE(data.getPindoMusic());
     EXPECT_EQ(data.getPindoCostumes(), json::object());
     EXPECT_EQ(data.getPurchasedCostumes(), json::object());
-    for (const char* id : UserDataDocument::GAME_IDS) {
+    for (const GameTable::Row* game : GameTable::ROWS) {
+        const char* id = game->subjectId;
         EXPECT_EQ(data.getuserLevel(id), "1");
         EXPECT_EQ(data.getPlayingLevel(id), "1");
         EXPECT_EQ(data.getHighScore(id), 0);

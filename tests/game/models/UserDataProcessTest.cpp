@@ -16,6 +16,7 @@
 #include "PlayerServices.h"
 #include "engine/runtime/FileLocalStore.h"
 #include "engine/runtime/Services.h"
+#include "models/GameTable.h"
 #include "models/UserDataDocument.h"
 #include "models/UserDataModel.h"
 
@@ -176,7 +177,8 @@ TEST(UserDataAcrossRuns, RealModelWorksOnDamagedStoredDocuments) {
                     data.removeABonus(type);
                     if (data.getBonus(type) < 0) ::_exit(3);
                 }
-                for (const char* id : UserDataDocument::GAME_IDS) {
+                for (const GameTable::Row* game : GameTable::ROWS) {
+                    const char* id = game->subjectId;
                     data.setPlayingLevel(id, "2");
                     data.resetRoundScore(id, 0);
                     data.setScore(id, true, 100);

@@ -6,6 +6,7 @@
 
 #include "MixedBagFlow.h"
 #include "ShotColours.h"
+#include "models/GameTable.h"
 #include "utils/QuestionGenerator.h"
 
 namespace {
@@ -24,7 +25,8 @@ int shoot(engine::HeadlessHost& host, const std::string& name) {
 TEST(MixedBagScreenshot, AChildOfEachGame) {
     MixedBagFlow flow;
     flow.startMixedBag();
-    for (const char* game : QuestionGenerator::MIXED_BAG_GAMES) {
+    for (const GameTable::Row* row : GameTable::mixedBagGames()) {
+        const char* game = row->viewId;
         flow.untilChild(game);
         flow.advance(2500);
         ASSERT_TRUE(flow.child() && flow.child()->visible()) << game;

@@ -4,6 +4,7 @@
 #include "controls/CoinsDisplay.h"
 #include "engine/ui/PopUpManager.h"
 #include "events/AppEvent.h"
+#include "models/GameTable.h"
 #include "views/HomeScreen.h"
 #include "views/gameView/GameIntroView.h"
 
@@ -12,17 +13,17 @@ namespace {
 GameViewBase* gameScreen() { return GameLauncher::getInstance().gameView(); }
 
 TEST(RootLaunch, EveryGameTileStartsItsGame) {
-    for (const GameLauncher::GameEntry& entry : GameLauncher::games()) {
+    for (const GameTable::Row* game : GameTable::ROWS) {
         GameFlow flow;
-        flow.choose(entry.subjectId);
-        ASSERT_NE(GameLauncher::getInstance().introView(), nullptr) << entry.subjectId;
-        EXPECT_EQ(GameLauncher::getInstance().introView()->gameId(), entry.subjectId);
+        flow.choose(game->subjectId);
+        ASSERT_NE(GameLauncher::getInstance().introView(), nullptr) << game->subjectId;
+        EXPECT_EQ(GameLauncher::getInstance().introView()->gameId(), game->subjectId);
         flow.tap("playButton");
         flow.advance(GameFlow::COUNTDOWN_MS + 500);
-        ASSERT_NE(gameScreen(), nullptr) << entry.subjectId;
-        EXPECT_EQ(gameScreen()->viewId(), entry.subjectId);
-        EXPECT_TRUE(gameScreen()->visible()) << entry.subjectId;
-        EXPECT_EQ(GameLauncher::getInstance().introView(), nullptr) << entry.subjectId;
+        ASSERT_NE(gameScreen(), nullptr) << game->subjectId;
+        EXPECT_EQ(gameScreen()->viewId(), game->subjectId);
+        EXPECT_TRUE(gameScreen()->visible()) << game->subjectId;
+        EXPECT_EQ(GameLauncher::getInstance().introView(), nullptr) << game->subjectId;
     }
 }
 
