@@ -1,11 +1,14 @@
 #include "models/UserDataDocument.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/runtime/JsonText.h"
+#include "engine/runtime/NumberText.h"
 #include "models/GameTable.h"
 
 using nlohmann::json;
@@ -29,10 +32,35 @@ bool ensure(json& object, const char* key, Accept accept, Fallback fallback) {
     return true;
 }
 
+std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view space = " \t\r\n";
+    std::size_t first = text.find_first_not_of(space);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(space) - first + 1);
+}
+
+// A number written as text ("100", " 2", "-5", "12.5"), read as the number it plainly is; null
+// for any other text.
+json numberInText(const json& value) {
+    if (!value.is_string()) return nullptr;
+    std::string_view text = trimmed(value.get_ref<const std::string&>());
+    const char* end = text.data() + text.size();
+    std::int64_t whole = 0;
+    auto [wholeEnd, wholeError] = std::from_chars(text.data(), end, whole);
+    if (!text.empty() && wholeError == std::errc() && wholeEnd == end) return whole;
+    std::optional<double> number = engine::NumberText::read(text);
+    if (number && std::isfinite(*number)) return *number;
+    return nullptr;
+}
+
 bool ensureCount(json& object, const char* key) {
     auto found = object.find(key);
     if (found != object.end() && isStoredCount(*found)) return false;
-    object[key] = found == object.end() ? 0 : UserDataDocument::toCount(*found);
+    if (found == object.end()) {
+        object[key] = 0;
+    } else {
+        *found = UserDataDocument::toCount(found->is_string() ? numberInText(*found) : *found);
+    }
     return true;
 }
 
@@ -42,11 +70,36 @@ bool ensureObject(json& object, const char* key, Fallback fallback) {
         object, key, [](const json& value) { return value.is_object(); }, fallback);
 }
 
+// A level as it plainly reads, stored as a number or as text with spaces ("3", 3, " 2", 3.0),
+// clamped to 1 to 6; "1" for anything else.
+json plainLevel(const json& value) {
+    json number = value.is_number() ? value : numberInText(value);
+    if (!number.is_number()) return "1";
+    double level = number.get<double>();
+    if (level != std::floor(level)) return "1";
+    return std::to_string(static_cast<int>(std::clamp(level, 1.0, 6.0)));
+}
+
 bool ensureLevel(json& game, const char* key) {
-    return ensure(
-        game, key,
-        [](const json& value) { return UserDataDocument::isLevel(value) || value == ""; },
-        [] { return json("1"); });
+    auto found = game.find(key);
+    if (found == game.end()) {
+        game[key] = "1";
+        return true;
+    }
+    if (UserDataDocument::isLevel(*found) || *found == "") return false;
+    *found = plainLevel(*found);
+    return true;
+}
+
+// Playing a level above the highest unlocked one would start a game no level button shows.
+bool clampPlayingLevel(json& game) {
+    auto levelOf = [](const json& level) {
+        return level == "" ? '1' : level.get<std::string>()[0];
+    };
+    char unlocked = levelOf(game["userLevel"]);
+    if (levelOf(game["playingLevel"]) <= unlocked) return false;
+    game["playingLevel"] = std::string(1, unlocked);
+    return true;
 }
 
 std::vector<std::string> keysOf(const json& object) {
@@ -163,6 +216,7 @@ bool UserDataDocument::repairPurchases(json& purchases) {
 bool UserDataDocument::repairGame(json& game) {
     bool changed = ensureLevel(game, "userLevel");
     changed |= ensureLevel(game, "playingLevel");
+    changed |= clampPlayingLevel(game);
     changed |= ensureObject(game, "scoreData", [] { return json::object(); });
     changed |= ensureCount(game["scoreData"], "highScore");
     changed |= ensureCount(game["scoreData"], "roundScore");

@@ -34,7 +34,9 @@ public:
     static std::optional<nlohmann::json> parse(std::string_view text);
     // Gives every missing or wrongly typed part its default, keeps everything else as stored
     // (unknown fields included); counts become whole numbers of at least 0 and levels "1" to "6"
-    // (or empty). Returns whether anything changed.
+    // (or empty), the playing level no higher than the unlocked one. A value whose meaning is
+    // plain is read, not reset: a count stored as text ("100"), a level stored as a number (3)
+    // or with spaces (" 2"), a level beyond 6 (clamped). Returns whether anything changed.
     static bool repair(nlohmann::json& document);
     // The document as JSON text; text that is not valid UTF-8 is written with replacement marks.
     static std::string serialise(const nlohmann::json& document);

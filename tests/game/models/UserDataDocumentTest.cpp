@@ -127,7 +127,6 @@ struct WrongValue {
 
 TEST(UserDataDocument, WronglyTypedOrOutOfRangeValuesTakeTheirDefaults) {
     std::vector<WrongValue> cases = {
-        {"/gameData/coins", "1500", 0},
         {"/gameData/coins", true, 0},
         {"/gameData/coins", -250, 0},
         {"/gameData/coins", 12.7, 12},
@@ -142,13 +141,10 @@ TEST(UserDataDocument, WronglyTypedOrOutOfRangeValuesTakeTheirDefaults) {
         {"/gameData/pindoCostumes", "hat", json::object()},
         {"/gameData/purchasedCostumes", 5, json::object()},
         {"/gameData/Addition", "level 3", UserDataDocument::defaults()["gameData"]["Addition"]},
-        {"/gameData/Addition/userLevel", 3, "1"},
-        {"/gameData/Addition/userLevel", "7", "1"},
         {"/gameData/Addition/userLevel", "abc", "1"},
         {"/gameData/Addition/userLevel", "", ""},
         {"/gameData/Addition/playingLevel", json::object(), "1"},
         {"/gameData/Addition/scoreData", json::array(), json{{"highScore", 0}, {"roundScore", 0}}},
-        {"/gameData/Addition/scoreData/highScore", "900", 0},
         {"/name", 7, "Test User"},
     };
     for (const WrongValue& wrong : cases) {
@@ -163,6 +159,71 @@ TEST(UserDataDocument, WronglyTypedOrOutOfRangeValuesTakeTheirDefaults) {
         if (std::string(wrong.path) != "/gameData/bonus") {
             EXPECT_EQ(document["gameData"]["bonus"]["skips"], 3);
         }
+    }
+}
+
+// Values stored under another type whose meaning is still plain are read as what they mean;
+// everything else in the document is kept as stored.
+TEST(UserDataDocument, TypeConfusedValuesAreReadWhereTheirMeaningIsPlain) {
+    std::vector<WrongValue> cases = {
+        {"/gameData/coins", "100", 100},
+        {"/gameData/coins", " 250 ", 250},
+        {"/gameData/coins", "12.7", 12},
+        {"/gameData/coins", "-40", 0},
+        {"/gameData/coins", "lots", 0},
+        {"/gameData/coins", "", 0},
+        {"/gameData/coins", "1e3", 1000},
+        {"/gameData/coins", "inf", 0},
+        {"/gameData/bonus/hints", "5", 5},
+        {"/gameData/Addition/scoreData/highScore", "900", 900},
+        {"/gameData/Addition/scoreData/roundScore", "\t150\n", 150},
+        {"/gameData/Addition/userLevel", 3, "3"},
+        {"/gameData/Addition/userLevel", 3.0, "3"},
+        {"/gameData/Addition/userLevel", " 2", "2"},
+        {"/gameData/Addition/userLevel", "4 ", "4"},
+        {"/gameData/Addition/userLevel", "7", "6"},
+        {"/gameData/Addition/userLevel", 12, "6"},
+        {"/gameData/Addition/userLevel", "0", "1"},
+        {"/gameData/Addition/userLevel", -2, "1"},
+        {"/gameData/Addition/userLevel", 2.5, "1"},
+        {"/gameData/Addition/userLevel", "2.5", "1"},
+        {"/gameData/Addition/userLevel", true, "1"},
+        {"/gameData/Addition/userLevel", "two", "1"},
+    };
+    for (const WrongValue& wrong : cases) {
+        SCOPED_TRACE(std::string(wrong.path) + " = " + wrong.stored.dump());
+        json stored = UserDataDocument::firstRun();
+        stored["gameData"]["Subtraction"]["userLevel"] = "5";
+        stored["gameData"]["coins"] = 640;
+        stored["gameData"]["futureFeature"] = "kept";
+        stored[json::json_pointer(wrong.path)] = wrong.stored;
+        json expected = stored;
+        expected[json::json_pointer(wrong.path)] = wrong.expected;
+        EXPECT_EQ(repaired(stored.dump()), expected);
+    }
+}
+
+// A playing level above the unlocked one would open an intro on a level no button shows and
+// start nothing; it is brought down to the unlocked level.
+TEST(UserDataDocument, ThePlayingLevelIsNeverAboveTheUnlockedOne) {
+    struct Row {
+        json userLevel, playingLevel;
+        const char *unlocked, *playing;
+    };
+    const Row rows[] = {
+        {"2", "6", "2", "2"}, {"6", "6", "6", "6"}, {"4", "2", "4", "2"}, {3, "5", "3", "3"},
+        {"", "4", "", "1"},   {"4", "9", "4", "4"}, {"4", 2, "4", "2"},   {"1", " 3", "1", "1"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.userLevel.dump() + " / " + row.playingLevel.dump());
+        json stored = UserDataDocument::firstRun();
+        stored["gameData"]["Division"]["userLevel"] = row.userLevel;
+        stored["gameData"]["Division"]["playingLevel"] = row.playingLevel;
+        stored["gameData"]["Division"]["scoreData"]["highScore"] = 2100;
+        json expected = stored;
+        expected["gameData"]["Division"]["userLevel"] = row.unlocked;
+        expected["gameData"]["Division"]["playingLevel"] = row.playing;
+        EXPECT_EQ(repaired(stored.dump()), expected);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "GameFlowFixture.h"
 #include "engine/display/Stage.h"
 #include "engine/text/TextField.h"
+#include "models/UserDataDocument.h"
 #include "views/gameView/GameIntroView.h"
 
 namespace {
@@ -121,6 +122,36 @@ TEST_P(IntroTitle, StaysCentredAndClearOfTheBackButton) {
 INSTANTIATE_TEST_SUITE_P(Intro, IntroTitle,
                          testing::Values("Addition", "Subtraction", "Multiplication", "Division",
                                          "Percentage", "Counting", "Number_Search", "Mixed_Bag"));
+
+// A stored playing level above the unlocked one opened an intro on level 1 over a level-6
+// running score, and play then started nothing.
+TEST(Intro, AStoredPlayingLevelAboveTheUnlockedOneOpensAndPlaysTheUnlockedLevel) {
+    GameFlow flow([](engine::LocalStore& store) {
+        nlohmann::json document = UserDataDocument::firstRun();
+        document["gameData"]["Addition"]["userLevel"] = "2";
+        document["gameData"]["Addition"]["playingLevel"] = "6";
+        document["gameData"]["coins"] = 910;
+        store.open(UserDataModel::RECORD_NAME)
+            .set(UserDataModel::PROPERTY_NAME, UserDataDocument::serialise(document));
+        store.open(UserDataModel::RECORD_NAME).flush();
+    });
+    flow.choose("Addition");
+    EXPECT_EQ(flow.textOf("levelText"), "level 2");
+    EXPECT_EQ(flow.textOf("startingScoreText"), "starting score 1000");
+    EXPECT_EQ(flow.data().getRoundScore("Addition"), 1000);
+    flow.play();
+    ASSERT_NE(flow.screen(), nullptr) << "play starts the game";
+    EXPECT_EQ(flow.screen()->nowVO()->level(), "2");
+    EXPECT_EQ(flow.data().getCoins(), 910);
+    flow.answerRight();
+    engine::LocalStore::Bytes stored =
+        flow.services.store().read(UserDataModel::RECORD_NAME, engine::LocalStore::kDefaultPath);
+    nlohmann::json record = nlohmann::json::parse(stored.bytes);
+    nlohmann::json document =
+        nlohmann::json::parse(record[UserDataModel::PROPERTY_NAME].get<std::string>());
+    EXPECT_EQ(document["gameData"]["Addition"]["playingLevel"], "2") << "the repair is written";
+    EXPECT_EQ(document["gameData"]["Addition"]["userLevel"], "2");
+}
 
 TEST(Intro, AGameNeverPlayedShowsLevelOneAndAHighScoreOfNought) {
     GameFlow flow;
