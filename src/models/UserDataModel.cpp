@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/runtime/Analytics.h"
+#include "engine/runtime/LocalDateTime.h"
 #include "engine/runtime/LocalStore.h"
 #include "engine/runtime/NumberText.h"
 #include "engine/runtime/Services.h"
@@ -54,8 +55,17 @@ std::int64_t scoreOf(const json* game, const char* key) {
 }
 
 // The challenge whose prize was paid last, kept in the document so the prize and its mark are
-// one write.
+// one write. Every challenge of that day or an earlier one counts as paid: a clock set back
+// draws another challenge for a day already done, and it must not pay again.
 constexpr const char* DAILY_PRIZE_KEY = "dailyPrizePaid";
+
+// The local calendar day of a challenge key (the moment it was drawn) as a number that orders
+// days, 20270104 for 4 January 2027; none for a key that is no such moment.
+std::optional<int> dayOfKey(const std::string& key) {
+    std::optional<engine::LocalDateTime> drawn = engine::LocalDateTime::parse(key);
+    if (!drawn) return std::nullopt;
+    return drawn->year() * 10000 + drawn->month() * 100 + drawn->day();
+}
 
 void ensureObject(json& value) {
     if (!value.is_object()) value = json::object();
@@ -308,7 +318,11 @@ bool UserDataModel::claimDailyPrize(const std::string& challengeKey, const char*
 
 bool UserDataModel::isDailyPrizeClaimed(const std::string& challengeKey) const {
     auto found = gameData().find(DAILY_PRIZE_KEY);
-    return found != gameData().end() && found->is_string() && *found == challengeKey;
+    if (found == gameData().end() || !found->is_string()) return false;
+    if (*found == challengeKey) return true;
+    std::optional<int> paid = dayOfKey(found->get_ref<const std::string&>());
+    std::optional<int> asked = dayOfKey(challengeKey);
+    return paid && asked && *asked <= *paid;
 }
 
 void UserDataModel::resetRoundScore(const std::string& gameId, std::int64_t score) {

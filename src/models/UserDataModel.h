@@ -78,8 +78,10 @@ public:
     bool raisePlayingLevel(const std::string& gameId, const std::string& level);
 
     // Pays a daily challenge's prize (`bonusType` one of the BONUS_ names, or nullptr for coins)
-    // and marks the challenge `challengeKey` paid, in one write. A challenge already paid pays
-    // nothing and returns false.
+    // and marks the challenge `challengeKey` (the moment it was drawn) paid, in one write. A
+    // challenge counts as paid when it is the one marked or was drawn on the marked one's local
+    // day or before, so that a clock set back never pays a day twice; then nothing is paid and
+    // false is returned.
     bool claimDailyPrize(const std::string& challengeKey, const char* bonusType,
                          std::int64_t amount);
     bool isDailyPrizeClaimed(const std::string& challengeKey) const;

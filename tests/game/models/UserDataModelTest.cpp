@@ -334,6 +334,50 @@ TEST_F(UserDataModelTest, PartialDocumentKeepsWhatItHasAndGetsDefaultsForTheRest
 
 }  // namespace
 
+struct PrizeMark {
+    const char* name;
+    const char* marked;  // the challenge paid before
+    const char* asked;   // the challenge completed now
+    bool paid;           // whether it counts as paid already
+};
+
+// The mark of the last prize paid covers every challenge drawn on its local day or before it,
+// whatever the zone each was drawn in; a mark that is no date still covers its own challenge.
+class DailyPrizeMark : public UserDataModelTest, public testing::WithParamInterface<PrizeMark> {};
+
+TEST_P(DailyPrizeMark, PaysOncePerDayAndNeverForAnEarlierDay) {
+    const PrizeMark& row = GetParam();
+    UserDataModel& data = model();
+    ASSERT_TRUE(data.claimDailyPrize(row.marked, nullptr, 100));
+    const std::int64_t coins = data.getCoins();
+    const std::int64_t hints = data.getBonus(UserDataModel::BONUS_HINT);
+    EXPECT_EQ(data.isDailyPrizeClaimed(row.asked), row.paid);
+    EXPECT_EQ(data.claimDailyPrize(row.asked, UserDataModel::BONUS_HINT, 2), !row.paid);
+    EXPECT_EQ(data.getBonus(UserDataModel::BONUS_HINT), hints + (row.paid ? 0 : 2));
+    EXPECT_EQ(data.getCoins(), coins);
+    EXPECT_TRUE(data.isDailyPrizeClaimed(row.asked));
+    expectOnDevice();
+}
+
+constexpr const char* kTenOnTheFourth = "2027-01-04T10:00:00.000+00:00";
+
+INSTANTIATE_TEST_SUITE_P(
+    Marks, DailyPrizeMark,
+    testing::Values(
+        PrizeMark{"the_same_challenge", kTenOnTheFourth, kTenOnTheFourth, true},
+        PrizeMark{"later_that_day", kTenOnTheFourth, "2027-01-04T23:59:59.999+00:00", true},
+        PrizeMark{"earlier_that_day", kTenOnTheFourth, "2027-01-04T00:00:00.000+00:00", true},
+        PrizeMark{"the_day_before", kTenOnTheFourth, "2027-01-03T10:00:00.000+00:00", true},
+        PrizeMark{"a_year_before", kTenOnTheFourth, "2026-01-04T10:00:00.000+00:00", true},
+        PrizeMark{"that_day_in_another_zone", kTenOnTheFourth, "2027-01-04T01:00:00.000+05:00",
+                  true},
+        PrizeMark{"the_next_day", kTenOnTheFourth, "2027-01-05T00:00:00.000+00:00", false},
+        PrizeMark{"a_year_later", kTenOnTheFourth, "2028-01-04T10:00:00.000+00:00", false},
+        PrizeMark{"a_key_that_is_no_date", kTenOnTheFourth, "another key", false},
+        PrizeMark{"the_same_key_that_is_no_date", "another key", "another key", true},
+        PrizeMark{"a_date_after_a_key_that_is_no_date", "another key", kTenOnTheFourth, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(UserDataModelTest, APurchaseIsOneWriteOrNothingAtAll) {
     UserDataModel& data = model();
     const int writes = services.memoryStore.writeCount();

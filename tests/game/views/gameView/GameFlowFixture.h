@@ -2,6 +2,7 @@
 // subject, tap play and wait out the countdown, type the answer on the keypad.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -27,10 +28,15 @@ struct GameFlow {
     // The countdown after the play tap runs a little over 3.6 s (each step waits for a frame).
     static constexpr double COUNTDOWN_MS = 3600;
 
-    // `beforeStart` prepares the store the game then starts on; `options` name its folder.
+    // The wall clock's start unless a flow names another.
+    static constexpr std::int64_t START_WALL_MS = 1798000000000;
+
+    // `beforeStart` prepares the store the game then starts on; `options` name its folder; the
+    // wall clock starts at `wallStartMs`.
     explicit GameFlow(const std::function<void(engine::LocalStore&)>& beforeStart = {},
-                      const engine::HeadlessServiceOptions& options = {})
-        : services(host.clock(), options) {
+                      const engine::HeadlessServiceOptions& options = {},
+                      std::int64_t wallStartMs = START_WALL_MS)
+        : host(720, 1280, wallStartMs), services(host.clock(), options) {
         if (beforeStart) beforeStart(services.store());
         game = std::make_unique<MathsApp>(host.app());
     }
@@ -140,7 +146,7 @@ struct GameFlow {
     }
     UserDataModel& data() { return UserDataModel::getInstance(); }
 
-    engine::HeadlessHost host{720, 1280, 1798000000000};
+    engine::HeadlessHost host;
     engine::HeadlessServices services;
     std::unique_ptr<MathsApp> game;
 };
