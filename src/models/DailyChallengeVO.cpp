@@ -62,11 +62,8 @@ std::optional<std::string> DailyChallengeVO::challengeDesc() const {
 
 std::string DailyChallengeVO::prizeName() const {
     if (_prizeType == PRIZE_COINS) return "coins";
-    if (_prizeType == PRIZE_HOURGLASS) return "extra timers";
-    if (_prizeType == PRIZE_EDIT) return "skips";
-    if (_prizeType == PRIZE_HINT) return "hints";
-    if (_prizeType == PRIZE_BATTERY) return "batteries";
-    return "";
+    const PowerUpTable::Row* powerUp = PowerUpTable::forPrize(_prizeType);
+    return powerUp ? powerUp->prizeName : "";
 }
 
 std::string DailyChallengeVO::getAsJSON() const {

@@ -7,16 +7,17 @@
 #include <string_view>
 
 #include "engine/runtime/LocalDateTime.h"
+#include "models/PowerUpTable.h"
 
 class DailyChallengeVO {
 public:
     static constexpr const char* TYPE_ROW = "row";
     static constexpr const char* TYPE_SCORE = "score";
     static constexpr const char* PRIZE_COINS = "coin";
-    static constexpr const char* PRIZE_EDIT = "skip";
-    static constexpr const char* PRIZE_HOURGLASS = "hourglass";
-    static constexpr const char* PRIZE_HINT = "hint";
-    static constexpr const char* PRIZE_BATTERY = "battery";
+    static constexpr const char* PRIZE_EDIT = PowerUpTable::SKIP.prize;
+    static constexpr const char* PRIZE_HOURGLASS = PowerUpTable::HOUR_GLASS.prize;
+    static constexpr const char* PRIZE_HINT = PowerUpTable::HINT.prize;
+    static constexpr const char* PRIZE_BATTERY = PowerUpTable::BATTERY.prize;
 
     // `generatedOn` defaults to now on the engine clock, in local time.
     DailyChallengeVO(std::string subject, std::string type, int count, std::string prizeType,

@@ -10,6 +10,7 @@
 #include "engine/runtime/JsonText.h"
 #include "engine/runtime/NumberText.h"
 #include "models/GameTable.h"
+#include "models/PowerUpTable.h"
 
 using nlohmann::json;
 
@@ -115,7 +116,7 @@ bool UserDataDocument::isGameId(std::string_view id) {
 }
 
 bool UserDataDocument::isBonusType(std::string_view type) {
-    return std::find(BONUS_TYPES.begin(), BONUS_TYPES.end(), type) != BONUS_TYPES.end();
+    return PowerUpTable::forKey(type) != nullptr;
 }
 
 json UserDataDocument::defaultGame() {
@@ -126,7 +127,7 @@ json UserDataDocument::defaultGame() {
 
 json UserDataDocument::defaults() {
     json bonus = json::object();
-    for (const char* type : BONUS_TYPES) bonus[type] = 0;
+    for (const PowerUpTable::Row* powerUp : PowerUpTable::ROWS) bonus[powerUp->key] = 0;
     json gameData = {{"music", true},
                      {"pindoCostumes", json::object()},
                      {"purchasedCostumes", json::object()},
@@ -139,7 +140,9 @@ json UserDataDocument::defaults() {
 json UserDataDocument::firstRun() {
     json document = defaults();
     document["gameData"]["coins"] = 1500;
-    for (const char* type : BONUS_TYPES) document["gameData"]["bonus"][type] = 3;
+    for (const PowerUpTable::Row* powerUp : PowerUpTable::ROWS) {
+        document["gameData"]["bonus"][powerUp->key] = 3;
+    }
     return document;
 }
 
@@ -167,7 +170,9 @@ bool UserDataDocument::repairGameData(json& gameData) {
     changed |= repairPurchases(gameData["purchasedCostumes"]);
     changed |= ensureCount(gameData, "coins");
     changed |= ensureObject(gameData, "bonus", empty);
-    for (const char* type : BONUS_TYPES) changed |= ensureCount(gameData["bonus"], type);
+    for (const PowerUpTable::Row* powerUp : PowerUpTable::ROWS) {
+        changed |= ensureCount(gameData["bonus"], powerUp->key);
+    }
     for (const GameTable::Row* game : GameTable::ROWS) {
         changed |= ensureObject(gameData, game->subjectId, defaultGame);
         changed |= repairGame(gameData[game->subjectId]);

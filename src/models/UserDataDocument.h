@@ -2,7 +2,6 @@
 // text into a document every operation of UserDataModel can work on.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -13,8 +12,6 @@ class UserDataDocument {
 public:
     UserDataDocument() = delete;
 
-    static constexpr std::array<const char*, 4> BONUS_TYPES = {"skips", "hourGlasses", "hints",
-                                                               "batteries"};
     // Deeper than this a stored text is refused: the document itself is four levels deep, and
     // writing it back must not recurse without bound.
     static constexpr int MAX_DEPTH = 64;

@@ -8,14 +8,15 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "models/PowerUpTable.h"
 #include "models/vo/GameBaseVO.h"
 
 class UserDataModel {
 public:
-    static constexpr const char* BONUS_SKIP = "skips";
-    static constexpr const char* BONUS_HOUR_GLASS = "hourGlasses";
-    static constexpr const char* BONUS_HINT = "hints";
-    static constexpr const char* BONUS_BATTERIES = "batteries";
+    static constexpr const char* BONUS_SKIP = PowerUpTable::SKIP.key;
+    static constexpr const char* BONUS_HOUR_GLASS = PowerUpTable::HOUR_GLASS.key;
+    static constexpr const char* BONUS_HINT = PowerUpTable::HINT.key;
+    static constexpr const char* BONUS_BATTERIES = PowerUpTable::BATTERY.key;
 
     // What reaching a level for the first time pays.
     static constexpr std::int64_t LEVEL_UNLOCK_COINS = 200;

@@ -14,6 +14,7 @@
 #include "engine/ui/PopUpManager.h"
 #include "engine/ui/UiEvents.h"
 #include "events/AppEvent.h"
+#include "models/PowerUpTable.h"
 #include "models/UserDataModel.h"
 #include "utils/AssetLoader.h"
 #include "utils/CustomTools.h"
@@ -72,7 +73,7 @@ void SaveMeAlertView::addPrice(float width, float top, float f) {
     float batteryHeight = width / kWidth * kHeight * kBatteryHeight;
     float batteryWidth = 0;
     if (const engine::Texture* texture =
-            AssetLoader::getInstance().assets().getTexture("battery-vertical.png")) {
+            AssetLoader::getInstance().assets().getTexture(PowerUpTable::BATTERY.icon)) {
         auto battery = std::make_unique<engine::Image>(texture);
         // Turned a quarter: the picture's width becomes its height on screen.
         battery->setScale(batteryHeight / texture->width());

@@ -22,6 +22,7 @@
 #include "events/AppEvent.h"
 #include "events/AppViewEvents.h"
 #include "models/LevelConfig.h"
+#include "models/PowerUpTable.h"
 #include "models/UserDataModel.h"
 #include "models/UserModel.h"
 #include "services/DailyChallenges.h"
@@ -38,7 +39,7 @@
 #include "views/gameView/GameEndView.h"
 #include "views/gameView/GameLauncher.h"
 #include "views/gameView/MixedBagSlots.h"
-#include "views/gameView/PowerUpButton.h"
+#include "views/gameView/PowerUpBar.h"
 #include "views/gameView/QuestionTimerBar.h"
 
 namespace {
@@ -76,11 +77,8 @@ const LevelConfig::Level& levelRow(const std::string& level) {
 
 // The power-up kind a daily challenge's prize adds to, or nullptr for coins.
 const char* bonusOfPrize(const std::string& prizeType) {
-    if (prizeType == DailyChallengeVO::PRIZE_EDIT) return UserDataModel::BONUS_SKIP;
-    if (prizeType == DailyChallengeVO::PRIZE_HOURGLASS) return UserDataModel::BONUS_HOUR_GLASS;
-    if (prizeType == DailyChallengeVO::PRIZE_HINT) return UserDataModel::BONUS_HINT;
-    if (prizeType == DailyChallengeVO::PRIZE_BATTERY) return UserDataModel::BONUS_BATTERIES;
-    return nullptr;
+    const PowerUpTable::Row* powerUp = PowerUpTable::forPrize(prizeType);
+    return powerUp ? powerUp->key : nullptr;
 }
 }  // namespace
 
@@ -163,43 +161,15 @@ void GameViewBase::addLevelIndicator(float size) {
 void GameViewBase::addPowerUpBar() {
     float width = stage()->stageWidth(), height = stage()->stageHeight();
     float f = static_cast<float>(assetLoader().fontScaleFactor());
-    float iconHeight = height * kPowerUpIcon;
-    auto make = [&](const char* texture, void (GameViewBase::*handler)()) {
-        auto button = std::make_unique<PowerUpButton>(texture, App::myriadProBold, kPowerUpSize * f,
-                                                      iconHeight, kMinTouch);
-        PowerUpButton* raw = addChild(std::move(button));
-        if (handler) {
-            _controlListeners.push_back(raw->addEventListener(
-                engine::kEventTriggered, [this, handler](engine::Event&) { (this->*handler)(); }));
-        } else {
-            raw->setTouchable(false);
-        }
-        return raw;
-    };
-    _bulb = make("bulb.png", &GameViewBase::autoAnswerHandler);
-    _hourglass = make("hourglass.png", &GameViewBase::hourGlassHandler);
-    _hint = make("hint.png", &GameViewBase::hintHandler);
-    _battery = make("battery-vertical.png", nullptr);
+    _powerUps.emplace(*this, *this, kPowerUpSize * f, height * kPowerUpIcon);
     refreshPowerUpLabels();
-    float left = (width - width * kTimerBarWidth) / 2;
-    float right = left + width * kTimerBarWidth;
-    float gap = width * kMargin;
-    float top = _timerBarTop + _timerBarHeight +
-                (height - _timerBarTop - _timerBarHeight - _bulb->height()) / 2;
-    float x = left;
-    for (PowerUpButton* button : {_bulb, _hourglass, _hint}) {
-        button->setPosition(x, top);
-        x += button->width() + gap;
-    }
-    _battery->setPosition(right - _battery->width(), top);
+    engine::Rect bar{(width - width * kTimerBarWidth) / 2, _timerBarTop, width * kTimerBarWidth,
+                     _timerBarHeight};
+    _powerUps->layOut(bar, width * kMargin, height);
 }
 
 void GameViewBase::refreshPowerUpLabels() {
-    if (!_bulb) return;
-    _bulb->setCount(userData().getBonus(UserDataModel::BONUS_SKIP));
-    _hourglass->setCount(userData().getBonus(UserDataModel::BONUS_HOUR_GLASS));
-    _hint->setCount(userData().getBonus(UserDataModel::BONUS_HINT));
-    _battery->setCount(userData().getBonus(UserDataModel::BONUS_BATTERIES));
+    if (_powerUps) _powerUps->refresh();
 }
 
 void GameViewBase::addQuestionLabel(float baseSize) {
@@ -720,6 +690,7 @@ void GameViewBase::dispose() {
     releaseTouches();
     _askedVOs.clear();
     _controlListeners.clear();
+    _powerUps.reset();
     _labelDelay.reset();
     _flash.reset();
     _quitDecline.reset();

@@ -8,14 +8,17 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/runtime/Handle.h"
+#include "models/PowerUpHandlers.h"
 #include "models/vo/GameBaseVO.h"
 #include "utils/ReloadableGame.h"
 #include "utils/TimeoutTimer.h"
 #include "views/BaseView.h"
+#include "views/gameView/PowerUpBar.h"
 #include "views/gameView/SpeedUpRecord.h"
 
 namespace engine {
@@ -28,11 +31,10 @@ class Tween;
 }  // namespace engine
 class FeedbackPanel;
 class GameEndView;
-class PowerUpButton;
 class QuestionTimerBar;
 class SaveMeAlertView;
 
-class GameViewBase : public BaseView, public ReloadableGame {
+class GameViewBase : public BaseView, public ReloadableGame, public PowerUpHandlers {
 public:
     static constexpr const char* SET_CURRENT_GAME_IN_PROGRESS = "SET_CURRENT_GAME_IN_PROGRESS";
     static constexpr const char* BACK_BUTTON_CLICK = "BACK_BUTTON_CLICK";
@@ -74,9 +76,9 @@ public:
     virtual void feedbackRemoved() {}
     virtual void progressBarCompleted();
     virtual void onBackClick();
-    virtual void autoAnswerHandler();
-    virtual void hintHandler();
-    virtual void hourGlassHandler();
+    void autoAnswerHandler() override;
+    void hintHandler() override;
+    void hourGlassHandler() override;
     void dispose() override;
 
     // Returns the player's count of `type` as it was and takes one away (0 stays 0).
@@ -189,10 +191,7 @@ private:
     engine::Button* _backButton = nullptr;
     engine::Label* _levelIndicator = nullptr;
     engine::Image* _fasterIndicator = nullptr;
-    PowerUpButton* _bulb = nullptr;
-    PowerUpButton* _hourglass = nullptr;
-    PowerUpButton* _hint = nullptr;
-    PowerUpButton* _battery = nullptr;
+    std::optional<PowerUpBar> _powerUps;
     QuestionTimerBar* _timerBar = nullptr;
     engine::Label* _questionLabel = nullptr;
     FeedbackPanel* _feedbackHolder = nullptr;

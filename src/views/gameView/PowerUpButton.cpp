@@ -13,17 +13,14 @@ namespace {
 constexpr float kSkinAlpha = 0.2f;
 constexpr float kPadding = 6;
 
-std::string baseName(const std::string& textureName) {
-    std::string name = textureName.substr(0, textureName.find('.'));
-    return name == "battery-vertical" ? "battery" : name;
-}
 }  // namespace
 
-PowerUpButton::PowerUpButton(const std::string& textureName, const std::string& font,
-                             float fontSize, float iconHeight, float minSize) {
+PowerUpButton::PowerUpButton(const std::string& name, const std::string& textureName,
+                             const std::string& font, float fontSize, float iconHeight,
+                             float minSize) {
     clearStyleProvider();
-    setName(baseName(textureName));
-    labelField()->setName(name() + "Count");
+    setName(name);
+    labelField()->setName(name + "Count");
     setFlatSkin(0xFFFFFF, kSkinAlpha);
     if (const engine::Texture* texture =
             AssetLoader::getInstance().assets().getTexture(textureName)) {

@@ -8,10 +8,10 @@
 
 class PowerUpButton : public engine::Button {
 public:
-    // Named after the picture without ".png" ("bulb", "hourglass", "hint", "battery"), its count
-    // label after that name and "Count"; at least `minSize` high so a finger finds it.
-    PowerUpButton(const std::string& textureName, const std::string& font, float fontSize,
-                  float iconHeight, float minSize);
+    // Named `name`, its count label after that name and "Count"; at least `minSize` high so a
+    // finger finds it.
+    PowerUpButton(const std::string& name, const std::string& textureName, const std::string& font,
+                  float fontSize, float iconHeight, float minSize);
 
     void setCount(std::int64_t count);
 };

@@ -53,8 +53,8 @@ void PindoShop::build() {
     _coins = addChild(std::move(coins));
 
     float top = MenuLayout::contentTop(width);
-    for (std::size_t i = 0; i < ITEMS.size(); ++i) {
-        addRow(ITEMS[i], i, top);
+    for (std::size_t i = 0; i < PowerUpTable::ROWS.size(); ++i) {
+        addRow(*PowerUpTable::ROWS[i], i, top);
         top += stage.stageHeight() * (kRowHeight + kRowGap);
     }
     addCounters();
@@ -62,14 +62,14 @@ void PindoShop::build() {
     updateBonusView();
 }
 
-void PindoShop::addRow(const Item& item, std::size_t index, float top) {
+void PindoShop::addRow(const PowerUpTable::Row& item, std::size_t index, float top) {
     const engine::Stage& stage = *this->stage();
     const float f = static_cast<float>(AssetLoader::getInstance().fontScaleFactor());
     const float margin = MenuLayout::margin(stage.stageWidth());
     const float width = stage.stageWidth() - 2 * margin;
     const float height = stage.stageHeight() * kRowHeight;
     auto row = std::make_unique<engine::Sprite>();
-    row->setName(std::string("row_") + item.title);
+    row->setName(std::string("row_") + item.shopTitle);
     row->setPosition(margin, top);
     engine::Sprite& added = *addChild(std::move(row));
 
@@ -87,7 +87,7 @@ void PindoShop::addRow(const Item& item, std::size_t index, float top) {
     // Every picture fits the same square slot, so the titles and prices of all rows line up.
     const float slot = static_cast<float>(stage.stageWidth() * kPictureFactor);
     if (const engine::Texture* texture =
-            AssetLoader::getInstance().assets().getTexture(item.picture)) {
+            AssetLoader::getInstance().assets().getTexture(item.icon)) {
         auto picture = std::make_unique<engine::Image>(texture);
         picture->setScale(static_cast<float>(
             ViewHelper::getScaleToFactor(slot, std::max(texture->width(), texture->height()), 1)));
@@ -98,7 +98,7 @@ void PindoShop::addRow(const Item& item, std::size_t index, float top) {
     }
     const float textLeft = margin * 2 + slot;
     auto title = ViewHelper::getPreFormattedLabel(App::myriadProBold, kTitleSize * f, {}, 0xFFFFFF);
-    title->setText(item.title);
+    title->setText(item.shopTitle);
     title->setTouchable(false);
     title->setName("rowTitle");
     engine::Label* titleLabel = added.addChild(std::move(title));
@@ -116,7 +116,7 @@ void PindoShop::addRow(const Item& item, std::size_t index, float top) {
         stage.stageWidth() * kBuyWidth, stage.stageHeight() * kBuyHeight);
     buy->setDownSkin(
         std::make_unique<engine::Quad>(1, 1, ViewHelper::getDarkerColor(kBuyColor, 0.8)));
-    buy->setName(std::string("buy_") + item.title);
+    buy->setName(std::string("buy_") + item.shopTitle);
     buy->setPosition(width - margin - stage.stageWidth() * kBuyWidth,
                      (height - stage.stageHeight() * kBuyHeight) / 2);
     _buyTaps[index] = added.addChild(std::move(buy))
@@ -127,13 +127,13 @@ void PindoShop::addRow(const Item& item, std::size_t index, float top) {
 void PindoShop::addCounters() {
     const engine::Stage& stage = *this->stage();
     const float f = static_cast<float>(AssetLoader::getInstance().fontScaleFactor());
-    const float cellWidth = stage.stageWidth() / ITEMS.size();
-    for (std::size_t i = 0; i < ITEMS.size(); ++i) {
+    const float cellWidth = stage.stageWidth() / PowerUpTable::ROWS.size();
+    for (std::size_t i = 0; i < PowerUpTable::ROWS.size(); ++i) {
         auto cell = std::make_unique<engine::Sprite>();
         cell->setTouchable(false);
-        cell->setName(std::string("counter_") + ITEMS[i].kind);
+        cell->setName(std::string("counter_") + PowerUpTable::ROWS[i]->key);
         const engine::Texture* texture =
-            AssetLoader::getInstance().assets().getTexture(ITEMS[i].picture);
+            AssetLoader::getInstance().assets().getTexture(PowerUpTable::ROWS[i]->icon);
         float pictureWidth = 0;
         if (texture) {
             auto picture = std::make_unique<engine::Image>(texture);
@@ -144,7 +144,7 @@ void PindoShop::addCounters() {
         }
         auto count =
             ViewHelper::getPreFormattedLabel(App::myriadProBold, kCountSize * f, {}, 0xFFFFFF);
-        count->setName(std::string("count_") + ITEMS[i].kind);
+        count->setName(std::string("count_") + PowerUpTable::ROWS[i]->key);
         count->setX(pictureWidth + stage.stageWidth() * 0.015f);
         _counts[i] = cell->addChild(std::move(count));
         cell->setPosition(cellWidth * i + cellWidth * 0.15f,
@@ -164,9 +164,9 @@ void PindoShop::updateCoins() {
 
 void PindoShop::updateBonusView() {
     UserDataModel& data = UserDataModel::getInstance();
-    for (std::size_t i = 0; i < ITEMS.size(); ++i) {
+    for (std::size_t i = 0; i < PowerUpTable::ROWS.size(); ++i) {
         if (!_counts[i]) continue;
-        _counts[i]->setText(std::to_string(data.getBonus(ITEMS[i].kind)));
+        _counts[i]->setText(std::to_string(data.getBonus(PowerUpTable::ROWS[i]->key)));
         // Centres the number on the picture's height beside it.
         auto* cell = _counts[i]->parent();
         if (cell->numChildren() > 1) {
@@ -176,25 +176,25 @@ void PindoShop::updateBonusView() {
     }
 }
 
-void PindoShop::buy(const Item& item) {
+void PindoShop::buy(const PowerUpTable::Row& item) {
     UserDataModel& data = UserDataModel::getInstance();
     if (data.getCoins() < item.price) {
         NotEnoughCoinsAlert::show(NOT_ENOUGH_COINS, ALERT_COLOR);
         return;
     }
     SoundManager::getInstance().playSoundOnceById("CheckOut");
-    data.buyBonus(item.kind, item.price);
+    data.buyBonus(item.key, item.price);
     updateCoins();
     updateBonusView();
     auto added =
-        std::make_unique<AlertView>(std::string(item.title) + " added", ALERT_COLOR, item.picture);
+        std::make_unique<AlertView>(std::string(item.shopTitle) + " added", ALERT_COLOR, item.icon);
     added->setName("addedAlert");
     engine::PopUpManager::addPopUp(std::move(added));
 }
 
-void PindoShop::describe(const Item& item) {
+void PindoShop::describe(const PowerUpTable::Row& item) {
     auto alert =
-        std::make_unique<AlertView>(item.description, ALERT_COLOR, item.picture, item.title);
+        std::make_unique<AlertView>(item.description, ALERT_COLOR, item.icon, item.shopTitle);
     alert->setName("descriptionAlert");
     engine::PopUpManager::addPopUp(std::move(alert));
 }

@@ -10,6 +10,7 @@
 #include "engine/display/BuildOnStage.h"
 #include "engine/display/Sprite.h"
 #include "engine/runtime/Handle.h"
+#include "models/PowerUpTable.h"
 
 namespace engine {
 class Label;
@@ -18,21 +19,6 @@ class CoinsDisplay;
 
 class PindoShop : public engine::Sprite {
 public:
-    struct Item {
-        const char* picture;
-        const char* title;
-        int price;
-        // The power-up kind in the player document.
-        const char* kind;
-        const char* description;
-    };
-    static constexpr std::array<Item, 4> ITEMS = {{
-        {"bulb.png", "eureka", 150, "skips", "get the answer to a question without losing a life"},
-        {"hourglass.png", "timer", 100, "hourGlasses", "top up your time with a timer boost"},
-        {"hint.png", "hint", 100, "hints", "gives you a single digit hint at a time"},
-        {"battery-vertical.png", "battery", 100, "batteries",
-         "continue your game when you run out of lives"},
-    }};
     static constexpr const char* NOT_ENOUGH_COINS =
         "you need a few more coins for this. play a game to earn some!";
     static constexpr std::uint32_t ALERT_COLOR = 0x7B3FA0;
@@ -47,15 +33,15 @@ public:
 
 private:
     void build();
-    void addRow(const Item& item, std::size_t index, float top);
+    void addRow(const PowerUpTable::Row& item, std::size_t index, float top);
     void addCounters();
-    void buy(const Item& item);
-    void describe(const Item& item);
+    void buy(const PowerUpTable::Row& item);
+    void describe(const PowerUpTable::Row& item);
     void close();
 
     CoinsDisplay* _coins = nullptr;
-    std::array<engine::Label*, ITEMS.size()> _counts{};
-    std::array<engine::Handle, ITEMS.size()> _buyTaps, _rowTaps;
+    std::array<engine::Label*, PowerUpTable::ROWS.size()> _counts{};
+    std::array<engine::Handle, PowerUpTable::ROWS.size()> _buyTaps, _rowTaps;
     engine::Handle _back;
     engine::BuildOnStage _build{*this, [this] { build(); }};
 };

@@ -17,6 +17,7 @@
 #include "engine/runtime/FileLocalStore.h"
 #include "engine/runtime/Services.h"
 #include "models/GameTable.h"
+#include "models/PowerUpTable.h"
 #include "models/UserDataDocument.h"
 #include "models/UserDataModel.h"
 
@@ -171,7 +172,8 @@ TEST(UserDataAcrossRuns, RealModelWorksOnDamagedStoredDocuments) {
                 if (!firstFaultOf(data.document()).empty()) ::_exit(1);
                 data.removeCoins(data.getCoins() + 1);
                 if (data.getCoins() != 0) ::_exit(2);
-                for (const char* type : UserDataDocument::BONUS_TYPES) {
+                for (const PowerUpTable::Row* powerUp : PowerUpTable::ROWS) {
+                    const char* type = powerUp->key;
                     data.addBonus(1, type);
                     data.removeABonus(type);
                     data.removeABonus(type);

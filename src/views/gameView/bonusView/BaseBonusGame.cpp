@@ -27,7 +27,7 @@
 #include "utils/ViewHelper.h"
 #include "views/AlertView.h"
 #include "views/App.h"
-#include "views/gameView/PowerUpButton.h"
+#include "views/gameView/PowerUpBar.h"
 
 namespace {
 constexpr std::array<double, 6> kTimeFactors = {1, 0.8, 0.7, 0.6, 0.5, 0.4};
@@ -202,43 +202,14 @@ void BaseBonusGame::addTimerBar() {
 }
 
 void BaseBonusGame::addPowerUps() {
-    _bulb = addPowerUp("bulb.png");
-    _hourGlass = addPowerUp("hourglass.png");
-    _hint = addPowerUp("hint.png");
-    _battery = addPowerUp("battery-vertical.png");
-    _battery->setTouchable(false);
+    _powerUps.emplace(*this, *this, kPowerUpCountSize * fontScale(), kPowerUpIcon * stageHeight());
     refreshPowerUpLabels();
-    _bulbTap =
-        _bulb->addEventListener(engine::kEventTriggered, [this](engine::Event&) { onBulb(); });
-    _hintTap =
-        _hint->addEventListener(engine::kEventTriggered, [this](engine::Event&) { onHint(); });
-    _hourGlassTap = _hourGlass->addEventListener(engine::kEventTriggered,
-                                                 [this](engine::Event&) { onHourGlass(); });
 }
 
-PowerUpButton* BaseBonusGame::addPowerUp(const std::string& textureName) {
-    auto button = std::make_unique<PowerUpButton>(textureName, App::myriadProBold,
-                                                  kPowerUpCountSize * fontScale(),
-                                                  kPowerUpIcon * stageHeight(), kMinTouch);
-    return addChild(std::move(button));
-}
-
-// The bulb, hour-glass and hint from the timer bar's left edge, the battery at its right end,
-// centred in the space under the bar, as on the game screens.
+// Laid out again with every count, as the counts' widths change.
 void BaseBonusGame::refreshPowerUpLabels() {
-    const UserDataModel& data = UserDataModel::getInstance();
-    _bulb->setCount(data.getBonus(UserDataModel::BONUS_SKIP));
-    _hourGlass->setCount(data.getBonus(UserDataModel::BONUS_HOUR_GLASS));
-    _hint->setCount(data.getBonus(UserDataModel::BONUS_HINT));
-    _battery->setCount(data.getBonus(UserDataModel::BONUS_BATTERIES));
-    const float barBottom = _timerBarBounds.y + _timerBarBounds.height;
-    const float y = barBottom + (stageHeight() - barBottom - _bulb->height()) / 2;
-    float x = _timerBarBounds.x;
-    for (PowerUpButton* button : {_bulb, _hourGlass, _hint}) {
-        button->setPosition(x, y);
-        x += button->width() + kMargin * stageWidth();
-    }
-    _battery->setPosition(_timerBarBounds.x + _timerBarBounds.width - _battery->width(), y);
+    _powerUps->refresh();
+    _powerUps->layOut(_timerBarBounds, kMargin * stageWidth(), stageHeight());
 }
 
 void BaseBonusGame::beginTiming() {
@@ -264,7 +235,7 @@ std::int64_t BaseBonusGame::getAndRemoveABonus(const std::string& type) {
     return count;
 }
 
-void BaseBonusGame::onBulb() {
+void BaseBonusGame::autoAnswerHandler() {
     _isAutoAns = true;
     if (UserDataModel::getInstance().getBonus(UserDataModel::BONUS_SKIP) > 0) {
         SoundManager::getInstance().playSoundOnceById("Eureka");
@@ -272,13 +243,13 @@ void BaseBonusGame::onBulb() {
     skipPuzzle();
 }
 
-void BaseBonusGame::onHint() {
+void BaseBonusGame::hintHandler() {
     SoundManager::getInstance().playSoundOnceById("Hint");
     _isAutoAns = true;
     hintPuzzle();
 }
 
-void BaseBonusGame::onHourGlass() {
+void BaseBonusGame::hourGlassHandler() {
     if (getAndRemoveABonus(UserDataModel::BONUS_HOUR_GLASS) == 0) return;
     _timerBar->reset();
     _timerBar->start(_time);

@@ -6,13 +6,16 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/display/Geometry.h"
 #include "engine/runtime/Handle.h"
+#include "models/PowerUpHandlers.h"
 #include "utils/ReloadableGame.h"
 #include "utils/TimeoutTimer.h"
 #include "views/BaseView.h"
+#include "views/gameView/PowerUpBar.h"
 
 namespace engine {
 class Button;
@@ -20,10 +23,9 @@ class Quad;
 }  // namespace engine
 class AlertView;
 class NumberSequenceTextField;
-class PowerUpButton;
 class TimerBar;
 
-class BaseBonusGame : public BaseView, public ReloadableGame {
+class BaseBonusGame : public BaseView, public ReloadableGame, public PowerUpHandlers {
 public:
     // The `event` of the "GAME_VIEW_END" result: the stage ran its course, or the player quit.
     static constexpr const char* BONUS_VIEW_END = "BONUS_VIEW_END";
@@ -96,12 +98,11 @@ private:
     void buildFrame();
     void addBanner();
     void addPowerUps();
-    PowerUpButton* addPowerUp(const std::string& texture);
     void refreshPowerUpLabels();
     void addTimerBar();
-    void onBulb();
-    void onHint();
-    void onHourGlass();
+    void autoAnswerHandler() override;
+    void hintHandler() override;
+    void hourGlassHandler() override;
     void onBack();
     void closeQuitAlert();
     void quitConfirmed();
@@ -119,15 +120,12 @@ private:
     engine::Quad* _background = nullptr;
     TimerBar* _timerBar = nullptr;
     engine::Rect _timerBarBounds;
-    PowerUpButton* _bulb = nullptr;
-    PowerUpButton* _hourGlass = nullptr;
-    PowerUpButton* _hint = nullptr;
-    PowerUpButton* _battery = nullptr;
+    std::optional<PowerUpBar> _powerUps;
     engine::Sprite* _rewardPanel = nullptr;
     NumberSequenceTextField* _rewardCount = nullptr;
     AlertView* _quitAlert = nullptr;
 
-    engine::Handle _back, _bulbTap, _hintTap, _hourGlassTap, _yesTap, _noTap, _counted;
+    engine::Handle _back, _yesTap, _noTap, _counted;
     engine::Handle _wrongMoveEnd, _restart;
     std::shared_ptr<TimeoutTimer> _firstPuzzle, _endHold;
 };

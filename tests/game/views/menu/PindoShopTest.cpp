@@ -8,6 +8,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/ui/PopUpManager.h"
+#include "models/PowerUpTable.h"
 #include "models/UserDataModel.h"
 #include "views/menu/MenuView.h"
 #include "views/menu/PindoShop.h"
@@ -127,10 +128,10 @@ TEST_F(PindoShopTest, EveryRowsPictureTitleAndPriceLineUpWithTheOthers) {
     openShop();
     engine::DisplayObject& root = scene.stage();
     std::optional<float> titleX, pictureMiddle;
-    for (const PindoShop::Item& item : PindoShop::ITEMS) {
-        SCOPED_TRACE(item.title);
+    for (const PowerUpTable::Row* item : PowerUpTable::ROWS) {
+        SCOPED_TRACE(item->shopTitle);
         auto* row = dynamic_cast<engine::Sprite*>(
-            MenuScene::findIn(root, std::string("row_") + item.title));
+            MenuScene::findIn(root, std::string("row_") + item->shopTitle));
         ASSERT_NE(row, nullptr);
         const engine::Rect title = MenuScene::findIn(*row, "rowTitle")->getBounds(&root);
         const engine::Rect price = MenuScene::findIn(*row, "rowPrice")->getBounds(&root);
