@@ -168,6 +168,8 @@ std::unique_ptr<MenuView> App::makeMenu() {
 }
 
 void App::showWhoIsPlaying() {
+    // Nothing animates unseen under the picker.
+    _homeScreen->setHintBlinkHeld(true);
     _whoIsPlaying.replace(*this, std::make_unique<WhoIsPlayingView>());
     _whoIsPlaying.listen(WhoIsPlayingView::CHILD_CHOSEN, [this](engine::Event& event) {
         if (const int* index = event.dataAs<int>()) playAs(*index);
