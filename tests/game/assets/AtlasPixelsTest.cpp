@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "AssetFolders.h"
+#include "models/PindoFur.h"
 
 namespace {
 
@@ -108,6 +109,37 @@ TEST_P(AtlasPixelsTest, HeadTurnsFullyGrey) {
     const Atlas& a = atlas(GetParam());
     EXPECT_FALSE(grey(a.picture(frame("head instance ", 0))));
     EXPECT_TRUE(grey(a.picture(lastFrame(a, "head instance "))));
+}
+
+// Every child's Pindo is the same drawing in another fur: the same size and outline, so the
+// costumes placed for the orange body fit each, and the fur's own colour where orange's is (the
+// middle of the belly stays cream).
+TEST_P(AtlasPixelsTest, EveryFurIsTheOrangeBodyInAnotherColour) {
+    const Atlas& a = atlas(GetParam());
+    const Picture orange = a.picture(PindoFur::bodyTexture(PindoFur::ORANGE));
+    for (const char* fur : PindoFur::NAMES) {
+        const Picture body = a.picture(PindoFur::bodyTexture(fur));
+        ASSERT_EQ(body.width, orange.width) << fur;
+        ASSERT_EQ(body.height, orange.height) << fur;
+        int differentlyCovered = 0;
+        for (int y = 0; y < body.height; ++y) {
+            for (int x = 0; x < body.width; ++x) {
+                differentlyCovered += (orange.at(x, y)[3] >= 128) != (body.at(x, y)[3] >= 128);
+            }
+        }
+        EXPECT_EQ(differentlyCovered, 0) << fur;
+        // The left arm's middle is fur; the belly's middle is cream in every fur.
+        const unsigned char* arm = body.at(body.width * 19 / 100, body.height * 61 / 100);
+        const std::uint32_t swatch = PindoFur::swatch(fur);
+        EXPECT_NEAR(arm[0], (swatch >> 16) & 0xFF, 6) << fur;
+        EXPECT_NEAR(arm[1], (swatch >> 8) & 0xFF, 6) << fur;
+        EXPECT_NEAR(arm[2], swatch & 0xFF, 6) << fur;
+        const unsigned char* belly = body.at(body.width / 2, body.height * 70 / 100);
+        EXPECT_EQ(std::vector<int>(belly, belly + 3),
+                  std::vector<int>(orange.at(body.width / 2, body.height * 70 / 100),
+                                   orange.at(body.width / 2, body.height * 70 / 100) + 3))
+            << fur;
+    }
 }
 
 // Tinted pictures are white where they are filled, so the tint gives their colour.
