@@ -47,12 +47,12 @@ bool PlayerRoster::readList(const json& stored) {
     if (!stored.is_array()) return false;
     for (const json& entry : stored) {
         if (!entry.is_object() || _players.size() == MAX_PLAYERS) continue;
-        std::string colour = entry.value("colour", json()).is_string() ? entry["colour"] : "";
+        const json colourValue = entry.value("colour", json()), name = entry.value("name", json());
+        const std::string colour = colourValue.is_string() ? colourValue.get<std::string>() : "";
         auto taken = [&](const PlayerVO& p) { return p.colour == colour; };
         if (!PindoFur::isFur(colour) || std::any_of(_players.begin(), _players.end(), taken)) {
             continue;
         }
-        const json& name = entry.value("name", json());
         _players.push_back({colour, name.is_string() ? cleanName(name.get<std::string>()) : ""});
     }
     return !_players.empty();
