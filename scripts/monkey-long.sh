@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The monkey's long form: SEEDS seeds of MINUTES virtual minutes each, several at a time, then
 # one summary: actions, invariants checked, screens reached, faults, and per screen kind the
-# frame CPU time (the highest 99th percentile of any seed, the worst frame) and the most draw
-# calls in a frame. Each seed's report stays in BUILD/monkey/. Further options go to every run
-# (--pixels: frames drawn by the software renderer, their cost included). JOBS runs at a time.
+# frame CPU time (the highest 99th percentile of any seed, the worst frame), the most draw
+# calls in a frame and the pixels rasterised (per drawn frame on average, and the most in one).
+# Each seed's report stays in BUILD/monkey/. Further options go to every run (--pixels: frames
+# drawn by the software renderer, their cost included). JOBS runs at a time.
 # Usage: scripts/monkey-long.sh [SEEDS] [MINUTES] [BUILD] [MONKEY-OPTION...]  (20 30 build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,11 +33,15 @@ for r in reports:
     for name, count in r["screensReached"].items():
         screens[name] = screens.get(name, 0) + count
     for kind, f in r["frames"].items():
-        k = frames.setdefault(kind, {"frames": 0, "drawn": 0, "p99CpuMs": 0, "worstCpuMs": 0, "mostDrawCalls": 0})
+        k = frames.setdefault(kind, {"frames": 0, "drawn": 0, "p99CpuMs": 0, "worstCpuMs": 0,
+                                     "mostDrawCalls": 0, "pixels": 0, "mostPixels": 0})
         k["frames"] += f["frames"]
         k["drawn"] += f["drawn"]
-        for key in ("p99CpuMs", "worstCpuMs", "mostDrawCalls"):
+        k["pixels"] += f["pixels"]
+        for key in ("p99CpuMs", "worstCpuMs", "mostDrawCalls", "mostPixels"):
             k[key] = max(k[key], f[key])
+for k in frames.values():
+    k["pixelsPerDrawnFrame"] = round(k.pop("pixels") / k["drawn"]) if k["drawn"] else 0
 summary = {
     "seeds": seeds,
     "renderer": sorted({r["renderer"] for r in reports}),

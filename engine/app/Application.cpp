@@ -68,9 +68,7 @@ void Application::tickAsleep() {
 bool Application::collectChanges() {
     if (!running_) return false;
     stage_->renderFrame(batch_);
-    if (!drawn_.differs(batch_, stage_->color())) return false;
-    drawn_.remember(batch_, stage_->color());
-    return true;
+    return damage_.collect(batch_, stage_->color(), nativeStage_.width(), nativeStage_.height());
 }
 
 std::optional<double> Application::nextChangeMs() const {

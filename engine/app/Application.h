@@ -11,7 +11,7 @@
 #include "engine/animation/Juggler.h"
 #include "engine/app/NativeStage.h"
 #include "engine/display/Stage.h"
-#include "engine/render/DrawnFrame.h"
+#include "engine/render/DamageTracker.h"
 #include "engine/render/RenderBatch.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Handle.h"
@@ -49,11 +49,13 @@ public:
     // slept does not count towards the next frame's animation step.
     void tickAsleep();
     // Collects the stage's quads into batch(); true when they make another picture than the
-    // one last drawn, which the caller then draws. False while stopped.
+    // one last drawn, which the caller then draws where damage() says. False while stopped.
     bool collectChanges();
+    // What the frame collected last must draw again: the whole picture or some rectangles.
+    const Damage& damage() const { return damage_.damage(); }
     // The drawn picture is gone (a resize, a lost GPU, an uncovered window): the next frame is
-    // drawn whatever it holds.
-    void redrawNeeded() { drawn_.forget(); }
+    // drawn whole whatever it holds.
+    void redrawNeeded() { damage_.forget(); }
 
     // When, on the clock, the next frame may show anything new without input: now while an
     // animation changes every frame, else the next timer or delayed animation step; nothing
@@ -70,7 +72,7 @@ private:
     NativeStage nativeStage_;
     std::unique_ptr<Stage> stage_;
     RenderBatch batch_;
-    DrawnFrame drawn_;
+    DamageTracker damage_;
     Handle keysToStage_;
     bool running_ = true;
     double lastFrameMs_;

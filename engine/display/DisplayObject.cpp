@@ -5,10 +5,23 @@
 
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
+#include "engine/render/RenderBatch.h"
 
 namespace engine {
 
 DisplayObject::~DisplayObject() = default;
+
+std::uint64_t DisplayObject::nextSerial() {
+    // Display objects live on the main thread only.
+    static std::uint64_t next = 1;
+    return next++;
+}
+
+void DisplayObject::renderTracked(RenderBatch& batch, const Matrix& toNative, float parentAlpha) {
+    batch.beginObject(serial_);
+    render(batch, toNative, parentAlpha);
+    batch.endObject();
+}
 
 namespace {
 // Whether `from` and `to` differ by more than float rounding of numbers of their size.

@@ -82,6 +82,11 @@ public:
 
     // Appends this object's quads to `batch`; `toNative` maps local space to native pixels.
     virtual void render(RenderBatch& batch, const Matrix& toNative, float parentAlpha) = 0;
+    // render() with the quads marked as this object's, so that the next frame can tell what
+    // changed. Containers draw their children through it.
+    void renderTracked(RenderBatch& batch, const Matrix& toNative, float parentAlpha);
+    // Unique in the process, unlike the address, which a later object may reuse.
+    std::uint64_t serial() const { return serial_; }
 
     // Takes this object off its parent and hands over its ownership (nullptr without a parent).
     std::unique_ptr<DisplayObject> removeFromParent();
@@ -103,7 +108,10 @@ private:
     bool visible_ = true, touchable_ = true;
     std::string name_;
     Sprite* parent_ = nullptr;
+    std::uint64_t serial_ = nextSerial();
     Lifetime lifetime_;
+
+    static std::uint64_t nextSerial();
 };
 
 }  // namespace engine

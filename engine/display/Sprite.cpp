@@ -153,7 +153,7 @@ void Sprite::render(RenderBatch& batch, const Matrix& toNative, float parentAlph
     if (!visible() || alpha <= 0) return;
     for (auto& child : children_) {
         if (!child->visible() || child->alpha() <= 0) continue;
-        child->render(batch, child->transformationMatrix().then(toNative), alpha);
+        child->renderTracked(batch, child->transformationMatrix().then(toNative), alpha);
     }
 }
 

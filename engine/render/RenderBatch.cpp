@@ -39,6 +39,9 @@ void RenderBatch::clear() {
     quadBounds_.clear();
     runBounds_.clear();
     clips_.clear();
+    pieces_.clear();
+    quadPages_.clear();
+    owners_.clear();
 }
 
 void RenderBatch::pushClip(Rect nativeRect) {
@@ -106,6 +109,8 @@ void RenderBatch::addQuad(const Matrix& toNative, Rect local, const TexturePage*
         runs_.clear();
         quadBounds_.clear();
         runBounds_.clear();
+        pieces_.clear();
+        quadPages_.clear();
     }
     int firstVertex = static_cast<int>(vertices_.size());
     const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
@@ -113,6 +118,7 @@ void RenderBatch::addQuad(const Matrix& toNative, Rect local, const TexturePage*
         vertices_.push_back({corners[i].x, corners[i].y, r, g, b, a, us[i], vs[i]});
     }
     const Rect box = touchedPixels(corners, clip);
+    addToPiece(page, clip, box);
     int run = runToJoin(page, clip, box);
     if (run < 0) {
         runs_.push_back({page, static_cast<int>(indices_.size()), 0, clip});
@@ -120,6 +126,22 @@ void RenderBatch::addQuad(const Matrix& toNative, Rect local, const TexturePage*
         run = static_cast<int>(runs_.size()) - 1;
     }
     addToRun(static_cast<std::size_t>(run), firstVertex, box);
+}
+
+void RenderBatch::addToPiece(const TexturePage* page, const std::optional<Rect>& clip,
+                             const Rect& box) {
+    const int quad = static_cast<int>(quadPages_.size());
+    quadPages_.push_back(page ? page->serial() : 0);
+    const std::uint64_t owner = owners_.empty() ? 0 : owners_.back();
+    if (!pieces_.empty()) {
+        DrawnPiece& last = pieces_.back();
+        if (last.owner == owner && last.clip == clip && last.firstQuad + last.quadCount == quad) {
+            ++last.quadCount;
+            last.bounds = last.bounds.united(box);
+            return;
+        }
+    }
+    pieces_.push_back({owner, quad, 1, clip, box});
 }
 
 int RenderBatch::runToJoin(const TexturePage* page, const std::optional<Rect>& clip,

@@ -18,6 +18,16 @@ struct Vertex {
     float u, v;
 };
 
+// The consecutive quads one display object added under one clip, in the order added: what the
+// damage tracker compares from frame to frame.
+struct DrawnPiece {
+    std::uint64_t owner;  // DisplayObject::serial() of the object that added them
+    int firstQuad;        // quad n has the vertices 4n to 4n + 3
+    int quadCount;
+    std::optional<Rect> clip;
+    Rect bounds;  // the native pixels the quads may touch
+};
+
 struct DrawRun {
     const TexturePage* page;  // nullptr for flat colour
     int firstIndex;
@@ -44,10 +54,18 @@ public:
     // pushed before it.
     void pushClip(Rect nativeRect);
     void popClip();
+    // Quads added until the matching endObject() belong to the display object of that serial.
+    void beginObject(std::uint64_t owner) { owners_.push_back(owner); }
+    void endObject() { owners_.pop_back(); }
 
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<int>& indices() const { return indices_; }
     const std::vector<DrawRun>& runs() const { return runs_; }
+    // The native pixels each run's quads may touch.
+    const std::vector<Rect>& runBounds() const { return runBounds_; }
+    const std::vector<DrawnPiece>& pieces() const { return pieces_; }
+    // Each quad's page serial (0 for flat colour), in the order added.
+    const std::vector<std::uint64_t>& quadPages() const { return quadPages_; }
 
 private:
     // Whether the upright rectangle of `corners` holds everything drawn so far that can show.
@@ -57,6 +75,7 @@ private:
     // Whether a quad of `run` overlaps `box`; true also once `budget` tests are spent.
     bool runOverlaps(std::size_t run, const Rect& box, int& budget) const;
     void addToRun(std::size_t run, int firstVertex, const Rect& box);
+    void addToPiece(const TexturePage* page, const std::optional<Rect>& clip, const Rect& box);
 
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
@@ -65,6 +84,9 @@ private:
     std::vector<Rect> quadBounds_;
     std::vector<Rect> runBounds_;
     std::vector<Rect> clips_;  // each entry already cut by the ones below it
+    std::vector<DrawnPiece> pieces_;
+    std::vector<std::uint64_t> quadPages_;
+    std::vector<std::uint64_t> owners_;
 };
 
 }  // namespace engine

@@ -219,7 +219,7 @@ void ScrollContainer::render(RenderBatch& batch, const Matrix& toNative, float p
         if (!item->visible() || item->alpha() <= 0) continue;
         Rect bounds = item->getBounds(this);
         if (bounds.right() <= 0 || bounds.x >= viewWidth_) continue;
-        item->render(batch, item->transformationMatrix().then(contentToNative), alpha);
+        item->renderTracked(batch, item->transformationMatrix().then(contentToNative), alpha);
     }
     batch.popClip();
 }

@@ -12,6 +12,8 @@ void FrameCosts::add(const std::string& kind, const engine::FrameCost& cost) {
     entry.cpuMs.push_back(cost.cpuMs);
     if (cost.drawn) ++entry.drawn;
     entry.mostDrawCalls = std::max(entry.mostDrawCalls, cost.drawCalls);
+    entry.pixels += cost.pixels;
+    entry.mostPixels = std::max(entry.mostPixels, cost.pixels);
 }
 
 nlohmann::json FrameCosts::summary() const {
@@ -26,6 +28,8 @@ nlohmann::json FrameCosts::summary() const {
             {"p99CpuMs", rounded(sorted[std::max<std::size_t>(at99, 1) - 1])},
             {"worstCpuMs", rounded(sorted.back())},
             {"mostDrawCalls", kind.mostDrawCalls},
+            {"pixels", kind.pixels},
+            {"mostPixels", kind.mostPixels},
         };
     }
     return all;

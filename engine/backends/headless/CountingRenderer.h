@@ -11,13 +11,15 @@ namespace engine {
 
 class CountingRenderer final : public Renderer {
 public:
-    void draw(const RenderBatch& batch, std::uint32_t clearColor) override;
+    void draw(const RenderBatch& batch, std::uint32_t clearColor, const Damage& damage) override;
 
     int frames() const { return frames_; }
     int lastDrawCalls() const { return lastDrawCalls_; }
     int lastVertices() const { return lastVertices_; }
     int lastIndices() const { return lastIndices_; }
     std::int64_t totalDrawCalls() const { return totalDrawCalls_; }
+    // Whether the last frame was drawn whole, and the rectangles it drew otherwise.
+    const Damage& lastDamage() const { return lastDamage_; }
 
 private:
     int frames_ = 0;
@@ -25,6 +27,7 @@ private:
     int lastVertices_ = 0;
     int lastIndices_ = 0;
     std::int64_t totalDrawCalls_ = 0;
+    Damage lastDamage_;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -109,11 +110,13 @@ void HeadlessHost::step() {
     app_->frame();
     FrameCost cost;
     if (frameRenderer_ && app_->collectChanges()) {
-        frameRenderer_->draw(app_->batch(), stage().color());
+        frameRenderer_->draw(app_->batch(), stage().color(), app_->damage());
         // The software renderer queues its work until a flush: the frame's cost includes it.
         if (frameRenderer_ == renderer_.get()) SDL_RenderFlush(sdlRenderer_);
         cost.drawn = true;
         cost.drawCalls = static_cast<int>(app_->batch().runs().size());
+        const NativeStage& native = app_->nativeStage();
+        cost.pixels = app_->damage().pixels(native.width(), native.height());
     }
     if (!frameListener_) return;
     cost.cpuMs = threadCpuMs() - start;
@@ -185,11 +188,38 @@ void HeadlessHost::gainFocus() {
     app_->nativeStage().setFocus(true);
 }
 
-bool HeadlessHost::shot(const std::string& path) {
+void HeadlessHost::drawPicture() {
+    if (frameRenderer_ == renderer_.get()) {
+        if (app_->collectChanges()) renderer_->draw(app_->batch(), stage().color(), app_->damage());
+    } else {
+        RenderBatch& batch = app_->batch();
+        stage().renderFrame(batch);
+        renderer_->draw(batch, stage().color(), Damage{});
+    }
+    SDL_RenderFlush(sdlRenderer_);
+}
+
+Bitmap HeadlessHost::picture() const {
+    Bitmap bitmap(surface_->w, surface_->h);
+    SDL_LockSurface(surface_);
+    for (int y = 0; y < surface_->h; ++y) {
+        std::memcpy(bitmap.pixel(0, y),
+                    static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch,
+                    static_cast<std::size_t>(surface_->w) * 4);
+    }
+    SDL_UnlockSurface(surface_);
+    return bitmap;
+}
+
+void HeadlessHost::redrawWhole() {
     RenderBatch& batch = app_->batch();
     stage().renderFrame(batch);
-    renderer_->draw(batch, stage().color());
+    renderer_->draw(batch, stage().color(), Damage{});
     SDL_RenderFlush(sdlRenderer_);
+}
+
+bool HeadlessHost::shot(const std::string& path) {
+    drawPicture();
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "wb");
     bool saved = file && IMG_SavePNG_RW(surface_, file, 0) == 0;
     // A full device shows only when the buffered bytes are flushed, at the close.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/app/Application.h"
+#include "engine/render/Bitmap.h"
 #include "engine/runtime/VirtualClock.h"
 
 // SDL's software surface and renderer, held by pointer only.
@@ -26,6 +27,8 @@ struct FrameCost {
     double cpuMs = 0;
     bool drawn = false;
     int drawCalls = 0;
+    // The pixels the frame's damage rasterised (the whole picture for a full frame).
+    std::int64_t pixels = 0;
 };
 
 class HeadlessHost {
@@ -46,7 +49,8 @@ public:
     // in between. While focus is lost (or the display layer is stopped) only timers run.
     void advance(double ms);
     // From now on each frame whose picture changed is drawn on `renderer` (not owned), as the
-    // window draws it; nullptr (the default) draws none.
+    // window draws it: whole at first, then only where it changed. nullptr (the default) draws
+    // none. On renderer(), the frames go into the picture that shot() saves and picture() reads.
     void drawFramesOn(Renderer* renderer);
     // Called after every frame with its cost (nullptr: no longer).
     void onFrame(std::function<void(const FrameCost&)> listener);
@@ -70,8 +74,13 @@ public:
     void gainFocus();
 
     // Draws the current display tree and writes it as a PNG at the native size the host was made
-    // with; false (and a logged reason) on failure.
+    // with; false (and a logged reason) on failure. While frames are drawn on renderer(), it
+    // draws what changed since the last one, as a frame would; else the whole tree.
     bool shot(const std::string& path);
+    // The picture as drawn so far, straight RGBA.
+    Bitmap picture() const;
+    // Draws the whole current display tree again, from nothing, into the picture.
+    void redrawWhole();
     // The display tree from the stage down (TreeDump).
     nlohmann::json tree() const;
 
@@ -80,6 +89,8 @@ private:
     void step();
     void runTimersUntil(double ms);
     std::string touch(TouchPhase phase, Point point);
+    // Brings the picture up to the current display tree.
+    void drawPicture();
 
     VirtualClock clock_;
     SDL_Surface* surface_ = nullptr;

@@ -67,6 +67,7 @@ SdlHost::~SdlHost() {
     app_.reset();
     if (services().textures == renderer_.get()) services().textures = nullptr;
     renderer_.reset();
+    dropKeptFrame();
     if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
@@ -168,6 +169,11 @@ void SdlHost::handleEvent(const SDL_Event& event) {
             handleWindowEvent(event.window);
             break;
         case SDL_RENDER_DEVICE_RESET:
+            // Every texture is gone with the device, the kept picture too.
+            dropKeptFrame();
+            renderer_->reloadTextures();
+            app_->redrawNeeded();
+            break;
         case SDL_RENDER_TARGETS_RESET:
             renderer_->reloadTextures();
             app_->redrawNeeded();
@@ -290,8 +296,46 @@ void SdlHost::resizeToOutput() {
 
 void SdlHost::drawFrame() {
     if (!app_->collectChanges()) return;
-    renderer_->draw(app_->batch(), app_->stage().color());
+    const std::uint32_t color = app_->stage().color();
+    bool made = false;
+    SDL_Texture* kept = keptFrame(made);
+    if (kept) {
+        SDL_SetRenderTarget(sdlRenderer_, kept);
+        renderer_->draw(app_->batch(), color, made ? Damage{} : app_->damage());
+        SDL_SetRenderTarget(sdlRenderer_, nullptr);
+    }
+    // The bars beside the picture take the clear colour.
+    SDL_SetRenderDrawColor(sdlRenderer_, static_cast<Uint8>(color >> 16),
+                           static_cast<Uint8>(color >> 8), static_cast<Uint8>(color), 255);
+    SDL_RenderClear(sdlRenderer_);
+    if (kept) {
+        SDL_RenderCopy(sdlRenderer_, kept, nullptr, nullptr);
+    } else {
+        renderer_->draw(app_->batch(), color, Damage{});
+    }
     SDL_RenderPresent(sdlRenderer_);
+}
+
+SDL_Texture* SdlHost::keptFrame(bool& made) {
+    const NativeStage& native = app_->nativeStage();
+    int width = 0, height = 0;
+    if (kept_) SDL_QueryTexture(kept_, nullptr, nullptr, &width, &height);
+    if (kept_ && width == native.width() && height == native.height()) return kept_;
+    dropKeptFrame();
+    if (!SDL_RenderTargetSupported(sdlRenderer_)) return nullptr;
+    kept_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                              native.width(), native.height());
+    if (!kept_) return nullptr;
+    // Copied as it is; scaled smoothly where the window is smaller than the native stage.
+    SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(kept_, SDL_ScaleModeLinear);
+    made = true;
+    return kept_;
+}
+
+void SdlHost::dropKeptFrame() {
+    if (kept_) SDL_DestroyTexture(kept_);
+    kept_ = nullptr;
 }
 
 void SdlHost::pace(std::uint64_t frameStartTicks) {

@@ -1,6 +1,7 @@
 // The app on a real device: an SDL window (full screen on phones, a resizable window of phone
 // shape on desktop) with a GPU renderer, the system clock, and the main loop that feeds the
-// Application input, time and frames. On desktop the native stage stays 720 by 1280 whatever the
+// Application input, time and frames. Frames draw what changed into a kept picture, which one
+// copy puts on the window. On desktop the native stage stays 720 by 1280 whatever the
 // window: the picture keeps its shape between bars, F11 toggles full screen and the mouse's left
 // button is one finger.
 #pragma once
@@ -55,6 +56,10 @@ private:
     void goToBackground();
     void resizeToOutput();
     void drawFrame();
+    // The picture the frames draw into, of the native stage's size, made again when that size
+    // changes; nullptr where the renderer cannot draw into a texture. `made` tells a new one.
+    SDL_Texture* keptFrame(bool& made);
+    void dropKeptFrame();
     void pace(std::uint64_t frameStartTicks);
     int fingerId(SDL_TouchID touch, SDL_FingerID finger, bool releasing);
 
@@ -62,6 +67,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
+    SDL_Texture* kept_ = nullptr;
     std::unique_ptr<Application> app_;
     std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;
     int nextFinger_ = 0;

@@ -49,35 +49,103 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     IMG_Init(IMG_INIT_PNG);
     // Flat quads take their blending from the renderer, pictures from their texture.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 SdlRenderer::~SdlRenderer() {
     for (auto& page : livingPages()) page->release();
 }
 
-void SdlRenderer::draw(const RenderBatch& batch, std::uint32_t clearColor) {
+void SdlRenderer::draw(const RenderBatch& batch, std::uint32_t clearColor, const Damage& damage) {
     SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(clearColor >> 16),
                            static_cast<Uint8>(clearColor >> 8), static_cast<Uint8>(clearColor),
                            255);
-    SDL_RenderClear(renderer_);
     lastDrawCalls_ = 0;
+    if (damage.full) {
+        SDL_RenderClear(renderer_);
+        drawRuns(batch, nullptr);
+    } else {
+        for (const PixelRect& r : damage.rects) {
+            SDL_Rect area{r.x, r.y, r.width, r.height};
+            if (software_) growOverStretched(batch, area);
+            // The clear colour replaces what was there, as SDL_RenderClear does.
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_RenderSetClipRect(renderer_, &area);
+            SDL_RenderFillRect(renderer_, &area);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            drawRuns(batch, &area);
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::drawRuns(const RenderBatch& batch, const SDL_Rect* area) {
     const auto* vertices = reinterpret_cast<const SDL_Vertex*>(batch.vertices().data());
     const int vertexCount = static_cast<int>(batch.vertices().size());
-    for (const DrawRun& run : batch.runs()) {
+    const auto& runs = batch.runs();
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const DrawRun& run = runs[i];
+        if (area) {
+            const Rect& bounds = batch.runBounds()[i];
+            if (bounds.right() <= area->x || bounds.x >= area->x + area->w ||
+                bounds.bottom() <= area->y || bounds.y >= area->y + area->h) {
+                continue;
+            }
+        }
         // Every page this renderer draws was made by it.
         const auto* page = static_cast<const SdlTexturePage*>(run.page);
         SDL_Texture* texture = page ? page->texture() : nullptr;
-        if (!applyClip(run.clip)) continue;
+        if (!applyClip(run.clip, area)) continue;
         SDL_RenderGeometry(renderer_, texture, vertices, vertexCount,
                            batch.indices().data() + run.firstIndex, run.indexCount);
         ++lastDrawCalls_;
     }
-    applyClip(std::nullopt);
 }
 
-bool SdlRenderer::applyClip(const std::optional<Rect>& clip) {
+void SdlRenderer::growOverStretched(const RenderBatch& batch, SDL_Rect& area) const {
+    const auto& vertices = batch.vertices();
+    const auto& indices = batch.indices();
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const DrawRun& run : batch.runs()) {
+            if (!run.page) continue;
+            for (int i = run.firstIndex; i < run.firstIndex + run.indexCount; i += 6) {
+                const Vertex* q = &vertices[static_cast<std::size_t>(indices[i])];
+                bool upright =
+                    q[0].y == q[1].y && q[2].y == q[3].y && q[0].x == q[3].x && q[1].x == q[2].x;
+                if (!upright) continue;
+                float width = std::abs(q[1].x - q[0].x), height = std::abs(q[3].y - q[0].y);
+                float texelsWide = std::abs(q[1].u - q[0].u) * run.page->width();
+                float texelsHigh = std::abs(q[3].v - q[0].v) * run.page->height();
+                if (std::abs(width - texelsWide) < 0.01f && std::abs(height - texelsHigh) < 0.01f) {
+                    continue;
+                }
+                int left = static_cast<int>(std::floor(std::min(q[0].x, q[1].x))) - 1;
+                int top = static_cast<int>(std::floor(std::min(q[0].y, q[3].y))) - 1;
+                SDL_Rect box{left, top, static_cast<int>(std::ceil(width)) + 3,
+                             static_cast<int>(std::ceil(height)) + 3};
+                if (run.clip) {
+                    SDL_Rect clip{static_cast<int>(std::floor(run.clip->x)),
+                                  static_cast<int>(std::floor(run.clip->y)),
+                                  static_cast<int>(std::ceil(run.clip->width)) + 1,
+                                  static_cast<int>(std::ceil(run.clip->height)) + 1};
+                    if (!SDL_IntersectRect(&box, &clip, &box)) continue;
+                }
+                SDL_Rect cut, both;
+                if (!SDL_IntersectRect(&box, &area, &cut)) continue;
+                if (cut.w == box.w && cut.h == box.h) continue;
+                SDL_UnionRect(&area, &box, &both);
+                area = both;
+                grown = true;
+            }
+        }
+    }
+}
+
+bool SdlRenderer::applyClip(const std::optional<Rect>& clip, const SDL_Rect* area) {
     if (!clip) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, area);
         return true;
     }
     // Edges round to the nearest pixel line, so clips that meet neither overlap nor leave a gap.
@@ -85,6 +153,7 @@ bool SdlRenderer::applyClip(const std::optional<Rect>& clip) {
     auto top = static_cast<int>(std::lround(clip->y));
     SDL_Rect rect{left, top, static_cast<int>(std::lround(clip->right())) - left,
                   static_cast<int>(std::lround(clip->bottom())) - top};
+    if (area && !SDL_IntersectRect(&rect, area, &rect)) return false;
     // SDL may take an empty clip rectangle for no clipping at all.
     if (rect.w <= 0 || rect.h <= 0) return false;
     SDL_RenderSetClipRect(renderer_, &rect);

@@ -28,8 +28,9 @@ public:
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    // Clears to `clearColor` (0xRRGGBB) and draws the batch; the caller presents.
-    void draw(const RenderBatch& batch, std::uint32_t clearColor) override;
+    // Clears to `clearColor` (0xRRGGBB) and draws the batch, whole or inside the damage's
+    // rectangles, on the renderer's current target; the caller presents.
+    void draw(const RenderBatch& batch, std::uint32_t clearColor, const Damage& damage) override;
     std::shared_ptr<TexturePage> createPage(const Bitmap& bitmap, bool smooth = true) override;
     std::shared_ptr<TexturePage> createPaintedPage(const Bitmap& bitmap, Painter repaint,
                                                    bool smooth = true) override;
@@ -43,12 +44,19 @@ public:
     int lastDrawCalls() const { return lastDrawCalls_; }
 
 private:
-    // Sets the renderer's clip for one run; false when nothing of the run can show.
-    bool applyClip(const std::optional<Rect>& clip);
+    // Draws the runs that reach `area` (every run without one), clipped to it.
+    void drawRuns(const RenderBatch& batch, const SDL_Rect* area);
+    // SDL's software renderer draws an upright picture that it stretches as a scaled blit,
+    // whose sampling shifts where a clip cuts it: `area` grows until it holds every such
+    // picture it reaches whole, so that it draws the pixels a whole frame draws.
+    void growOverStretched(const RenderBatch& batch, SDL_Rect& area) const;
+    // Sets the renderer's clip for one run inside `area`; false when nothing of it can show.
+    bool applyClip(const std::optional<Rect>& clip, const SDL_Rect* area);
     std::vector<std::shared_ptr<SdlTexturePage>> livingPages();
     void remember(const std::shared_ptr<SdlTexturePage>& page);
 
     SDL_Renderer* renderer_;
+    bool software_ = false;
     std::vector<std::weak_ptr<SdlTexturePage>> pages_;
     int lastDrawCalls_ = 0;
 };

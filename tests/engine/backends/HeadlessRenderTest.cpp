@@ -142,12 +142,12 @@ TEST(RenderBatching, ConsecutiveQuadsOfOnePageShareOneDrawCall) {
     clear->setAlpha(0);
     CountingRenderer counter;
     stage.renderFrame(host.app().batch());
-    counter.draw(host.app().batch(), 0);
+    counter.draw(host.app().batch(), 0, Damage{});
     // a a a | b | flat | a; the invisible and the clear picture draw nothing.
     EXPECT_EQ(counter.lastDrawCalls(), 4);
     EXPECT_EQ(counter.lastVertices(), 6 * 4);
     EXPECT_EQ(counter.lastIndices(), 6 * 6);
-    host.renderer().draw(host.app().batch(), 0);
+    host.renderer().draw(host.app().batch(), 0, Damage{});
     EXPECT_EQ(host.renderer().lastDrawCalls(), 4);
 }
 
