@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -27,6 +28,24 @@ SDL_Point desktopWindowSize() {
     // Leave room for the window's title bar and frame.
     double scale = std::min({1.0, usable.w * 0.95 / kPhoneWidth, usable.h * 0.9 / kPhoneHeight});
     return {static_cast<int>(kPhoneWidth * scale), static_cast<int>(kPhoneHeight * scale)};
+}
+
+// Whether the renderer draws through OpenGL on a software rasteriser: there each frame costs
+// the whole window in copies, where SDL's own software renderer sends only what changed.
+bool softwareOpenGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) {
+        return false;
+    }
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+    if (!name) return false;
+    for (const char* software : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"}) {
+        if (std::strstr(name, software)) return true;
+    }
+    return false;
 }
 
 void setInputHints() {
@@ -91,6 +110,14 @@ void SdlHost::openWindow(const char* title) {
     }
     sdlRenderer_ =
         SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (sdlRenderer_ && softwareOpenGl(sdlRenderer_)) {
+        SDL_DestroyRenderer(sdlRenderer_);
+        // The window system's own surface (shared memory on X11), not one SDL would put on the
+        // screen through OpenGL again.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        onSurface_ = sdlRenderer_ != nullptr;
+    }
     if (!sdlRenderer_) {
         std::fprintf(stderr, "no accelerated renderer (%s); drawing in software\n", SDL_GetError());
         sdlRenderer_ = SDL_CreateRenderer(window_, -1, 0);
@@ -296,6 +323,10 @@ void SdlHost::resizeToOutput() {
 
 void SdlHost::drawFrame() {
     if (!app_->collectChanges()) return;
+    if (onSurface_) {
+        drawOnSurface();
+        return;
+    }
     const std::uint32_t color = app_->stage().color();
     bool made = false;
     SDL_Texture* kept = keptFrame(made);
@@ -331,6 +362,29 @@ SDL_Texture* SdlHost::keptFrame(bool& made) {
     SDL_SetTextureScaleMode(kept_, SDL_ScaleModeLinear);
     made = true;
     return kept_;
+}
+
+void SdlHost::drawOnSurface() {
+    // The window's surface keeps the picture between frames; SDL makes a new one, and the host
+    // a whole frame, when the window's size changes.
+    const Damage& damage = app_->damage();
+    renderer_->draw(app_->batch(), app_->stage().color(), damage);
+    SDL_RenderFlush(sdlRenderer_);
+    if (damage.full) {
+        SDL_UpdateWindowSurface(window_);
+        return;
+    }
+    sent_.clear();
+    for (const PixelRect& r : damage.rects) {
+        int left = 0, top = 0, right = 0, bottom = 0;
+        SDL_RenderLogicalToWindow(sdlRenderer_, static_cast<float>(r.x), static_cast<float>(r.y),
+                                  &left, &top);
+        SDL_RenderLogicalToWindow(sdlRenderer_, static_cast<float>(r.x + r.width),
+                                  static_cast<float>(r.y + r.height), &right, &bottom);
+        // A scaled edge may spill into the next window pixel.
+        sent_.push_back({left - 1, top - 1, right - left + 2, bottom - top + 2});
+    }
+    SDL_UpdateWindowSurfaceRects(window_, sent_.data(), static_cast<int>(sent_.size()));
 }
 
 void SdlHost::dropKeptFrame() {

@@ -1,9 +1,11 @@
 // The app on a real device: an SDL window (full screen on phones, a resizable window of phone
 // shape on desktop) with a GPU renderer, the system clock, and the main loop that feeds the
 // Application input, time and frames. Frames draw what changed into a kept picture, which one
-// copy puts on the window. On desktop the native stage stays 720 by 1280 whatever the
-// window: the picture keeps its shape between bars, F11 toggles full screen and the mouse's left
-// button is one finger.
+// copy puts on the window. Where the only OpenGL is a software rasteriser (a machine without a
+// GPU driver), SDL's software renderer draws into the window's own surface instead, and only
+// the changed rectangles go to the screen. On desktop the native stage stays 720 by 1280 whatever
+// the window: the picture keeps its shape between bars, F11 toggles full screen and the mouse's
+// left button is one finger.
 #pragma once
 
 #include <SDL.h>
@@ -13,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/runtime/SystemClock.h"
@@ -60,6 +63,8 @@ private:
     // changes; nullptr where the renderer cannot draw into a texture. `made` tells a new one.
     SDL_Texture* keptFrame(bool& made);
     void dropKeptFrame();
+    // Draws the frame into the window's surface and sends the screen what changed.
+    void drawOnSurface();
     void pace(std::uint64_t frameStartTicks);
     int fingerId(SDL_TouchID touch, SDL_FingerID finger, bool releasing);
 
@@ -68,6 +73,8 @@ private:
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
     SDL_Texture* kept_ = nullptr;
+    bool onSurface_ = false;
+    std::vector<SDL_Rect> sent_;
     std::unique_ptr<Application> app_;
     std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;
     int nextFinger_ = 0;

@@ -46,6 +46,9 @@ class FullScreen(unittest.TestCase):
         self.assertAlmostEqual(picture.w / picture.h, 720 / 1280, delta=0.01)
         self.assertEqual(picture.h, SCREEN[3])
         left_bar = (0, 0, picture.x, SCREEN[3])
+        # Xvfb draws the pointer into the screen it keeps: it stays over the picture, off the bar
+        # (the game redraws only what changes, so nothing paints over a pointer left there).
+        self.desktop.xdotool("mousemove", picture.x + picture.w // 2, picture.h // 2)
         samples = len(list(self.desktop.screen().samples(left_bar, step=8)))
         self.game.wait_for("the bars in the sky colour",
                            lambda screen: screen.count(left_bar, SKY, step=8, tolerance=4)
