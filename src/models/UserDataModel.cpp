@@ -11,6 +11,7 @@
 #include "engine/runtime/Services.h"
 #include "models/CustomPlayer.h"
 #include "models/GameTable.h"
+#include "models/LevelConfig.h"
 #include "models/PlayerRoster.h"
 #include "models/UserDataDocument.h"
 
@@ -180,6 +181,13 @@ void UserDataModel::addPindoCostumes(const std::string& part, const std::string&
     write();
 }
 
+void UserDataModel::addPindoCostumes(const std::map<std::string, std::string>& values) {
+    json& costumes = getPindoCostumes();
+    ensureObject(costumes);
+    for (const auto& [part, value] : values) costumes[part] = {{"part", part}, {"value", value}};
+    write();
+}
+
 json& UserDataModel::getPurchasedCostumes() { return gameData()["purchasedCostumes"]; }
 
 void UserDataModel::addPurchasedPindoCostumes(const std::string& part, const std::string& value) {
@@ -289,17 +297,27 @@ void UserDataModel::setPlayingLevel(const std::string& gameId, const std::string
 }
 
 bool UserDataModel::raisePlayingLevel(const std::string& gameId, const std::string& level) {
-    bool unlocked = false;
-    if (json* entry = game(gameId)) {
-        (*entry)["playingLevel"] = level;
-        if (levelNumber(json(level)) > levelNumber(entry->value("userLevel", json()))) {
-            (*entry)["userLevel"] = level;
-            gameData()["coins"] = saturatingAdd(getCoins(), LEVEL_UNLOCK_COINS);
-            unlocked = true;
-        }
-    }
+    json* entry = game(gameId);
+    bool unlocked = entry != nullptr && playLevel(*entry, level);
     write();
     return unlocked;
+}
+
+bool UserDataModel::playLevel(json& entry, const std::string& level) {
+    entry["playingLevel"] = level;
+    if (levelNumber(json(level)) <= levelNumber(entry.value("userLevel", json()))) return false;
+    entry["userLevel"] = level;
+    gameData()["coins"] = saturatingAdd(getCoins(), LEVEL_UNLOCK_COINS);
+    return true;
+}
+
+void UserDataModel::moveOnWhenThresholdReached(const std::string& gameId, json& entry,
+                                               std::int64_t round) {
+    std::string level = getPlayingLevel(gameId);
+    const LevelConfig::Level* row = LevelConfig::getLevelConfig().find(level);
+    if (row == nullptr || level == LevelConfig::getLevelConfig().levels().back()) return;
+    if (static_cast<double>(round) < row->threshold) return;
+    playLevel(entry, std::string(1, static_cast<char>(level[0] + 1)));
 }
 
 bool UserDataModel::claimDailyPrize(const std::string& challengeKey, const char* bonusType,
@@ -341,6 +359,7 @@ void UserDataModel::setScore(const std::string& gameId, bool isAnsCorrect, std::
         ensureObject(scores);
         scores["roundScore"] = round;
         if (round > high) scores["highScore"] = round;
+        moveOnWhenThresholdReached(gameId, *entry, round);
     }
     write();
 }

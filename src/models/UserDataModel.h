@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -43,6 +44,8 @@ public:
     // the next write of any operation.
     nlohmann::json& getPindoCostumes();
     void addPindoCostumes(const std::string& part, const std::string& value);
+    // The same for every part given (part -> value), in one write.
+    void addPindoCostumes(const std::map<std::string, std::string>& values);
     nlohmann::json& getPurchasedCostumes();
     // Appends the value to the part's list, duplicates included.
     void addPurchasedPindoCostumes(const std::string& part, const std::string& value);
@@ -90,7 +93,10 @@ public:
     void resetRoundScore(const std::string& gameId, std::int64_t score);
 
     // After an answer: a correct one adds `score` to the running score and lifts the high score
-    // when the running score passes it. Writes either way.
+    // when the running score passes it. When the running score reaches the playing level's
+    // threshold, the next level is played (and unlocked with its coins, as raisePlayingLevel
+    // does) in the same write, so a stop never keeps the score without the level it earned.
+    // Writes either way.
     void setScore(const GameBaseVO& question, std::int64_t score) {
         setScore(question.id(), question.isAnsCorrect(), score);
     }
@@ -113,6 +119,11 @@ private:
     bool keepStoredTextAside();
     void write();
     void writeMusicToFirstChild(bool flag);
+    // Plays `level` in memory, unlocking it with LEVEL_UNLOCK_COINS when it is above the highest
+    // unlocked one; returns whether it unlocked.
+    bool playLevel(nlohmann::json& entry, const std::string& level);
+    void moveOnWhenThresholdReached(const std::string& gameId, nlohmann::json& entry,
+                                    std::int64_t round);
     // Takes `price` off the coins in memory when there are enough; false otherwise.
     bool debit(std::int64_t price);
     void appendPurchase(const std::string& part, const std::string& value);

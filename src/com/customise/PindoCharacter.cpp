@@ -1,6 +1,7 @@
 #include "com/customise/PindoCharacter.h"
 
 #include <cctype>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -212,17 +213,19 @@ void PindoCharacter::initDressing() {
 }
 
 void PindoCharacter::save() {
-    UserDataModel& document = UserDataModel::getInstance();
-    for (const char* part : CostumeCatalogue::COSTUMES_TYPE) document.addPindoCostumes(part, "");
+    std::map<std::string, std::string> wearing;
+    for (const char* part : CostumeCatalogue::COSTUMES_TYPE) wearing[part] = "";
     std::vector<DressingPartInfo> worn;
     for (int i = 0; i < numChildren(); ++i) {
         if (auto* picture = dynamic_cast<DressingPartImage*>(getChildAt(i))) {
-            document.addPindoCostumes(picture->info().name, picture->info().graphic);
+            wearing[picture->info().name] = picture->info().graphic;
             worn.push_back(picture->info());
         }
     }
-    document.addPindoCostumes(CostumeCatalogue::SHOES, _shoesName);
-    document.addPindoCostumes(CostumeCatalogue::SOCKS, _socksName);
+    wearing[CostumeCatalogue::SHOES] = _shoesName;
+    wearing[CostumeCatalogue::SOCKS] = _socksName;
+    // One write, so that a stop mid-save leaves the old dressing or the new one, never neither.
+    UserDataModel::getInstance().addPindoCostumes(wearing);
     DressingEvent event(std::move(worn));
     UserModel::getInstance().dispatchEvent(event);
 }

@@ -52,8 +52,8 @@ public:
     // Puts on every costume entry of the player document (or of the costumes given) that has a
     // value.
     void initDressing();
-    // Stores what is worn as the six costume entries of the player document and raises the
-    // dressing list on the player state model.
+    // Stores what is worn as the six costume entries of the player document, in one write, and
+    // raises the dressing list on the player state model.
     void save();
     // Builds the body and the default pairs, then dresses the character from the player document.
     void init() override;

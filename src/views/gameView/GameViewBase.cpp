@@ -266,6 +266,7 @@ void GameViewBase::sendGameViewEnd(const std::string& event, bool isAnsCorrect,
 // ---- Feedback --------------------------------------------------------------------------------
 
 void GameViewBase::answerFeedback(const GameBaseVO& vo, bool isCorrect, ChallengeCheck check) {
+    _unlockedBeforeAnswer = unlockedLevel();
     if (check == ChallengeCheck::BeforeScore) checkDailyChallengeComplete(isCorrect);
     if (isCorrect && !_isMixedBagView) userData().setScore(vo, _timerBar->points());
     if (isCorrect) sound().playSoundOnceById("Right");

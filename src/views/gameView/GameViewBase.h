@@ -130,6 +130,7 @@ protected:
     void addIncorrectFeedback();
     void incorrectAnsAnim(engine::Quad* bg, std::function<void()> callback = {});
     void checkDailyChallengeComplete(bool isCorrect);
+    std::string unlockedLevel() const;
     void levelUpdated(const GameBaseVO& vo, bool showNotification);
     // The question `source` draws after `answered`; on a level change, the first question of the
     // new level, announced with its unlock notification when that level is reached the first time.
@@ -165,6 +166,9 @@ protected:
     std::int64_t _lastHighScore = 0;
     bool _isAutoAns = false;
     std::vector<std::shared_ptr<GameBaseVO>> _askedVOs;
+    // The highest unlocked level before the last answer, whose score write may unlock the next
+    // one: the unlock notification compares with it.
+    std::string _unlockedBeforeAnswer;
 
 private:
     void addBackButton(float size);
@@ -185,7 +189,6 @@ private:
     void removeEndScreen();
     void showNotification(const std::string& message, const std::string& message2,
                           const std::string& icon);
-    std::string unlockedLevel() const;
     void announceLevel(const GameBaseVO& next, const std::string& unlocked);
 
     engine::Button* _backButton = nullptr;
@@ -215,11 +218,10 @@ private:
 
 template <class Source>
 auto GameViewBase::nextQuestion(const GameBaseVO& answered, Source source) {
-    std::string unlocked = unlockedLevel();
     auto next = source(_gameLevel);
     if (next->level() != answered.level()) {
         next = source(next->level());
-        announceLevel(*next, unlocked);
+        announceLevel(*next, _unlockedBeforeAnswer);
     }
     return next;
 }

@@ -88,6 +88,7 @@ void MixedBagView::childEnded(const AppViewEvents::Result& result) {
 }
 
 void MixedBagView::giveFeedback(bool isCorrect) {
+    _unlockedBeforeAnswer = unlockedLevel();
     setChildIndex(feedbackPanel(), numChildren() - 1);
     checkDailyChallengeComplete(isCorrect);
     _nowVO->setIsAnsCorrect(isCorrect);
@@ -106,13 +107,12 @@ void MixedBagView::giveFeedback(bool isCorrect) {
 }
 
 void MixedBagView::feedbackRemoving() {
-    std::string unlocked = userData().getuserLevel(viewId());
     std::shared_ptr<MixedBagVO> answered = _nowVO;
     std::shared_ptr<MixedBagVO> next =
         QuestionGenerator::getMixedBagVO(userData().getPlayingLevel(viewId()));
     if (next->level() != answered->level()) {
         next = QuestionGenerator::getMixedBagVO(next->level());
-        levelUpdated(*next, levelNumber(next->level()) > levelNumber(unlocked));
+        levelUpdated(*next, levelNumber(next->level()) > levelNumber(_unlockedBeforeAnswer));
     }
     _nowVO = next;
     disposeChild();
