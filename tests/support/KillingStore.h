@@ -13,7 +13,13 @@ class KillingStore : public engine::LocalStore {
 public:
     explicit KillingStore(engine::LocalStore& device) : _device(device) {}
 
-    void arm(int killAt) { _killAt = killAt; }
+    // 0 arms no kill, only the count of writes.
+    void arm(int killAt) {
+        _killAt = killAt;
+        _writes = 0;
+    }
+    // The writes since the store was last armed.
+    int writes() const { return _writes; }
 
     Bytes read(const std::string& name, const std::string& path) override {
         return _device.read(name, path);
@@ -32,9 +38,11 @@ public:
 
 private:
     void countWrite() {
+        ++_writes;
         if (_killAt > 0 && --_killAt == 0) _exit(0);
     }
 
     engine::LocalStore& _device;
     int _killAt = 0;
+    int _writes = 0;
 };
