@@ -12,8 +12,8 @@
 #include "engine/ui/PopUpManager.h"
 #include "engine/ui/UiEvents.h"
 #include "utils/AssetLoader.h"
+#include "utils/Fonts.h"
 #include "utils/ViewHelper.h"
-#include "views/App.h"
 
 namespace {
 constexpr float kMaxWidth = 0.8f;    // of the stage width
@@ -68,8 +68,8 @@ void AlertView::addPanel() {
 
 engine::Label* AlertView::addTitle() {
     if (_title.empty()) return nullptr;
-    auto label = ViewHelper::getPreFormattedLabel(App::myriadProBold, kTitleSize * fontScale(), {},
-                                                  0xFFFFFF, "center");
+    auto label = ViewHelper::getPreFormattedLabel(Fonts::myriadProBold, kTitleSize * fontScale(),
+                                                  {}, 0xFFFFFF, "center");
     label->setText(_title);
     label->setName("alertTitle");
     engine::Label* title = addChild(std::move(label));
@@ -93,7 +93,7 @@ float AlertView::addIcon() {
 }
 
 engine::Label* AlertView::addMessage() {
-    auto label = ViewHelper::getPreFormattedLabel(App::myriadProSemi, kMessageSize * fontScale(),
+    auto label = ViewHelper::getPreFormattedLabel(Fonts::myriadProSemi, kMessageSize * fontScale(),
                                                   {}, 0xFFFFFF, "center");
     label->setText(_message);
     label->setName("alertMessage");

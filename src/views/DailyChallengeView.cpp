@@ -17,8 +17,8 @@
 #include "models/UserModel.h"
 #include "services/DailyChallenges.h"
 #include "utils/AssetLoader.h"
+#include "utils/Fonts.h"
 #include "utils/ViewHelper.h"
-#include "views/App.h"
 
 namespace {
 
@@ -107,11 +107,11 @@ void DailyChallengeView::addBackButton() {
 }
 
 void DailyChallengeView::addTitle(float width) {
-    _content->addChild(whiteLabel(App::myriadProBold, kTitleText, width, "dcTitle", TITLE));
+    _content->addChild(whiteLabel(Fonts::myriadProBold, kTitleText, width, "dcTitle", TITLE));
 }
 
 void DailyChallengeView::addTime(float width) {
-    _time = _content->addChild(whiteLabel(App::myriadProSemi, kTimeText, width, "dcTime", ""));
+    _time = _content->addChild(whiteLabel(Fonts::myriadProSemi, kTimeText, width, "dcTime", ""));
     refreshTime();
 }
 
@@ -124,7 +124,7 @@ void DailyChallengeView::addPrize(float width) {
     if (picture && picture->width() > 0) image->setScale(side / picture->width());
     image->setName("dcPrizePicture");
     engine::Image* shown = row->addChild(std::move(image));
-    auto amount = ViewHelper::getPreFormattedLabel(App::myriadProBold, kPrizeText * fontScale(),
+    auto amount = ViewHelper::getPreFormattedLabel(Fonts::myriadProBold, kPrizeText * fontScale(),
                                                    std::nullopt, 0xFFFFFF);
     amount->setName("dcPrizeAmount");
     amount->setText(std::to_string(_challenge->prizeAmount()));
@@ -136,15 +136,15 @@ void DailyChallengeView::addPrize(float width) {
 }
 
 void DailyChallengeView::addDescription(float width) {
-    auto description = whiteLabel(App::myriadProSemi, kDescriptionText, width, "dcDescription",
+    auto description = whiteLabel(Fonts::myriadProSemi, kDescriptionText, width, "dcDescription",
                                   _challenge->challengeDesc().value_or(""));
     description->setWordWrap(true);
     _content->addChild(std::move(description));
 }
 
 void DailyChallengeView::addStartButton(float panelWidth) {
-    auto start = ViewHelper::getPreFormattedButton(App::myriadProBold, kStartText * fontScale(), 0,
-                                                   START, 0xFFFFFF);
+    auto start = ViewHelper::getPreFormattedButton(Fonts::myriadProBold, kStartText * fontScale(),
+                                                   0, START, 0xFFFFFF);
     start->setName("dcStart");
     float height = std::max(kMinimumTouch, start->height() * 1.3f);
     start->setWidth(kStartWidth * panelWidth);

@@ -23,9 +23,9 @@
 #include "models/AppModel.h"
 #include "models/UserDataModel.h"
 #include "utils/AssetLoader.h"
+#include "utils/Fonts.h"
 #include "utils/SoundManager.h"
 #include "utils/ViewHelper.h"
-#include "views/App.h"
 #include "views/FreeCoinsOffer.h"
 
 namespace {
@@ -129,7 +129,7 @@ void HomeScreen::addScroller() {
 }
 
 void HomeScreen::addHint() {
-    auto hint = ViewHelper::getPreFormattedLabel(App::myriadProBold, kHintText * fontScale(),
+    auto hint = ViewHelper::getPreFormattedLabel(Fonts::myriadProBold, kHintText * fontScale(),
                                                  std::nullopt, 0xFFFFFF, "center");
     hint->setText(SWIPE_HINT);
     hint->setName("swipeHint");
@@ -152,7 +152,7 @@ std::unique_ptr<engine::Button> HomeScreen::makeTile(int index) {
     const engine::Texture* picture = daily ? nullptr : texture(subject.icon);
     std::string text = picture ? "" : (daily ? todaysLetters() : subject.icon);
     double size = (daily ? kDayText : kTileText) * fontScale();
-    auto tile = ViewHelper::getPreFormattedButton(App::myriadProBold, size, 0, text, 0xFFFFFF,
+    auto tile = ViewHelper::getPreFormattedButton(Fonts::myriadProBold, size, 0, text, 0xFFFFFF,
                                                   subject.color);
     tile->setName(TILE_NAME_PREFIX + std::to_string(index));
     if (picture) tile->setIcon(std::make_unique<engine::Image>(picture));
@@ -181,8 +181,8 @@ void HomeScreen::addCogs() {
 }
 
 void HomeScreen::addGetFifty() {
-    auto button = ViewHelper::getPreFormattedButton(App::myriadProBold, kGetFiftyText * fontScale(),
-                                                    0, "get 50");
+    auto button = ViewHelper::getPreFormattedButton(Fonts::myriadProBold,
+                                                    kGetFiftyText * fontScale(), 0, "get 50");
     button->setName("get50");
     float height = button->height();
     button->setIcon(pictureOfWidth(texture("coin.png"), height));

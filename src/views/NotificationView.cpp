@@ -11,9 +11,9 @@
 #include "engine/runtime/Services.h"
 #include "engine/ui/Label.h"
 #include "utils/AssetLoader.h"
+#include "utils/Fonts.h"
 #include "utils/SoundManager.h"
 #include "utils/ViewHelper.h"
-#include "views/App.h"
 
 namespace {
 constexpr float kBoxWidth = 0.9f;    // of the stage width
@@ -76,13 +76,13 @@ engine::Image* NotificationView::addIcon(float height) {
 
 float NotificationView::addTexts(float left, float width) {
     float f = static_cast<float>(AssetLoader::getInstance().fontScaleFactor());
-    auto message = ViewHelper::getPreFormattedLabel(App::myriadProBold, kMessageSize * f, {},
+    auto message = ViewHelper::getPreFormattedLabel(Fonts::myriadProBold, kMessageSize * f, {},
                                                     0xFFFFFF, "center", width);
     message->setText(_message);
     message->setWordWrap(true);
     message->setName("notificationMessage");
     message->setX(left);
-    auto message2 = ViewHelper::getPreFormattedLabel(App::myriadProSemi, kMessage2Size * f, {},
+    auto message2 = ViewHelper::getPreFormattedLabel(Fonts::myriadProSemi, kMessage2Size * f, {},
                                                      0xFFFFFF, "center", width);
     message2->setText(_message2);
     message2->setWordWrap(true);

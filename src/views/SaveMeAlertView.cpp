@@ -18,9 +18,9 @@
 #include "models/UserDataModel.h"
 #include "utils/AssetLoader.h"
 #include "utils/CustomTools.h"
+#include "utils/Fonts.h"
 #include "utils/SoundManager.h"
 #include "utils/ViewHelper.h"
-#include "views/App.h"
 
 namespace {
 constexpr float kWidth = 0.6f;   // of the stage width
@@ -57,8 +57,8 @@ void SaveMeAlertView::build() {
 }
 
 void SaveMeAlertView::addTitle(float width, float top, float f) {
-    auto title = ViewHelper::getPreFormattedLabel(App::myriadProBold, kTitleSize * f, {}, 0xFFFFFF,
-                                                  "center", width * 0.9f);
+    auto title = ViewHelper::getPreFormattedLabel(Fonts::myriadProBold, kTitleSize * f, {},
+                                                  0xFFFFFF, "center", width * 0.9f);
     title->setWordWrap(true);
     title->setText(_title);
     title->setName("saveMeTitle");
@@ -82,7 +82,8 @@ void SaveMeAlertView::addPrice(float width, float top, float f) {
         batteryWidth = battery->width();
         price->addChild(std::move(battery));
     }
-    auto label = ViewHelper::getPreFormattedLabel(App::myriadProBold, kPriceSize * f, {}, 0xFFFFFF);
+    auto label =
+        ViewHelper::getPreFormattedLabel(Fonts::myriadProBold, kPriceSize * f, {}, 0xFFFFFF);
     label->setText("1");
     label->setPosition(batteryWidth + 6, (batteryHeight - label->height()) / 2);
     price->addChild(std::move(label));

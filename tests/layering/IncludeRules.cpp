@@ -26,6 +26,8 @@ const Rule RULES[] = {
     {"the game reaches SDL only through the engine", "src/", SDL, ""},
     {"controls never include views", "src/controls/", R"(^"views/)", ""},
     {"utils never include views", "src/utils/", R"(^"views/)", ""},
+    {"the mascot and its editor never include the menu, which opens them", "src/com/",
+     R"(^"views/menu/)", ""},
 };
 
 bool isSource(const fs::path& file) {

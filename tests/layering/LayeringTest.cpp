@@ -34,6 +34,9 @@ TEST(Layering, APlantedIncludeBreaksItsRuleAndOnlyThatOne) {
         {"src/utils/Planted.h", "\"utils/Fonts.h\"", ""},
         {"src/views/Planted.cpp", "\"views/App.h\"", ""},
         {"src/com/Planted.cpp", "<nlohmann/json.hpp>", ""},
+        {"src/com/customise/Planted.cpp", "\"views/menu/MenuView.h\"",
+         "the mascot and its editor never include the menu, which opens them"},
+        {"src/views/menu/Planted.cpp", "\"com/customise/PindoDressingEditor.h\"", ""},
     };
     for (const Case& c : cases) {
         TempFolder root;

@@ -18,7 +18,6 @@
 #include "utils/AssetLoader.h"
 #include "utils/SoundManager.h"
 #include "utils/ViewHelper.h"
-#include "views/menu/MenuView.h"
 #include "views/popups/AlertCostumePurchase.h"
 #include "views/popups/NotEnoughCoinsAlert.h"
 
@@ -319,7 +318,7 @@ void PindoDressingEditor::confirm() {
     sound.playSoundOnceById("NextButton");
     _pindo->save();
     hide();
-    if (_parentView) _parentView->remove();
+    dispatchEventWith(DONE);
 }
 
 void PindoDressingEditor::hide() {

@@ -14,17 +14,20 @@
 
 namespace engine {
 class Button;
+class DisplayObject;
 class Image;
 class Quad;
 class ScrollContainer;
 }  // namespace engine
 class CoinsDisplay;
-class MenuView;
 class PindoCharacter;
 class AlertCostumePurchase;
 
 class PindoDressingEditor : public PreparedSprite {
 public:
+    // Raised on the editor once its tick has saved the costumes and hidden it.
+    static constexpr const char* DONE = "DRESSING_EDITOR_DONE";
+
     struct Category {
         int id;
         const char* name;
@@ -58,9 +61,10 @@ public:
     void hide();
     void show();
 
-    // The menu to close together with the editor, or nullptr.
-    MenuView* parentView() const { return _parentView; }
-    void setParentView(MenuView* parent) { _parentView = parent; }
+    // The view to close together with the editor, or nullptr; whoever set it closes it when the
+    // editor raises DONE.
+    engine::DisplayObject* parentView() const { return _parentView; }
+    void setParentView(engine::DisplayObject* parent) { _parentView = parent; }
 
     const std::string& selectedCategory() const { return _selectedCategory; }
     const std::string& selectedCostume() const { return _selectedCostume; }
@@ -104,7 +108,7 @@ private:
     std::vector<Cell> _cells;
     std::string _selectedCategory = CATEGORIES[0].name;
     std::string _selectedCostume;
-    MenuView* _parentView = nullptr;
+    engine::DisplayObject* _parentView = nullptr;
     std::array<engine::Handle, CATEGORIES.size()> _categoryTaps;
     engine::Handle _confirm, _purchaseClosed;
 };

@@ -19,11 +19,11 @@
 #include "services/QuestionService.h"
 #include "utils/AssetLoader.h"
 #include "utils/CustomTools.h"
+#include "utils/Fonts.h"
 #include "utils/MathRandom.h"
 #include "utils/QuestionGenerator.h"
 #include "utils/SoundManager.h"
 #include "utils/ViewHelper.h"
-#include "views/App.h"
 #include "views/gameView/FeedbackPanel.h"
 #include "views/gameView/QuestionTimerBar.h"
 
@@ -58,9 +58,7 @@ const std::vector<CountBoard::Kind>& CountView::shapeKinds() {
 CountView::CountView(std::shared_ptr<GameBaseVO> mixedBagVO)
     : GameViewBase(SubjectVO::SUB_123, VIEW_COLOR, std::move(mixedBagVO)) {}
 
-void CountView::addedToStage() {
-    GameViewBase::addedToStage();
-    if (_bg) return;
+void CountView::build() {
     _bg = addBackground();
     addButtons();
     addProgressBar();
@@ -90,8 +88,9 @@ void CountView::addAnswerButtons() {
 void CountView::addCountLeftLabel() {
     const engine::Stage& stage = *this->stage();
     float rowHeight = stage.stageHeight() / 8;
-    auto label = ViewHelper::getPreFormattedLabel(App::myriadProBold, kCountLeftSize * fontScale(),
-                                                  {}, 0xFFFFFF, "center", stage.stageWidth());
+    auto label =
+        ViewHelper::getPreFormattedLabel(Fonts::myriadProBold, kCountLeftSize * fontScale(), {},
+                                         0xFFFFFF, "center", stage.stageWidth());
     label->setName("countLeft");
     label->setTouchable(false);
     label->setVisible(false);
@@ -136,7 +135,7 @@ void CountView::buildPreQuestion() {
     auto panel = std::make_unique<engine::Sprite>();
     panel->setName("preQuestion");
     panel->addChild(std::make_unique<engine::Quad>(width, height, _viewColor));
-    auto word = ViewHelper::getPreFormattedLabel(App::myriadProBold, kModeTextSize * fontScale(),
+    auto word = ViewHelper::getPreFormattedLabel(Fonts::myriadProBold, kModeTextSize * fontScale(),
                                                  {}, 0xFFFFFF, "center", width);
     word->setName("modeText");
     word->setText(_isTapMode ? TAP_WORD : COUNT_WORD);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/BuildOnStage.h"
 #include "engine/runtime/Handle.h"
 #include "models/GameTable.h"
 #include "models/vo/CountingVO.h"
@@ -37,7 +38,6 @@ public:
     // Stand-alone without a question; embedded by Mixed Bag with the question it asks.
     explicit CountView(std::shared_ptr<GameBaseVO> mixedBagVO = nullptr);
 
-    void addedToStage() override;
     void init() override;
     void feedbackRemoving() override;
     void feedbackRemoved() override;
@@ -60,6 +60,8 @@ public:
     Keypad* keypad() const { return _keypad; }
 
 private:
+    // Lays out the screen once it is on the stage, then asks the first question.
+    void build();
     void addAnswerButtons();
     void addCountLeftLabel();
     void showPreQuestion();
@@ -99,4 +101,5 @@ private:
     engine::Handle _keypadListener, _fade;
     std::shared_ptr<engine::Tween> _fadeTween;
     std::shared_ptr<TimeoutTimer> _panelHold;
+    engine::BuildOnStage _build{*this, [this] { build(); }};
 };

@@ -10,7 +10,7 @@
 #include "engine/runtime/Services.h"
 #include "engine/ui/Label.h"
 #include "utils/AssetLoader.h"
-#include "views/App.h"
+#include "utils/Fonts.h"
 
 namespace {
 constexpr float kHeadWidth = 0.26f;    // of the panel width, each
@@ -57,7 +57,7 @@ void FeedbackPanel::addLives(float width, float height) {
 void FeedbackPanel::addScoreField(float width, float height, std::int64_t score) {
     float f = static_cast<float>(AssetLoader::getInstance().fontScaleFactor());
     auto field = std::make_unique<NumberSequenceTextField>(static_cast<std::int32_t>(score), true,
-                                                           App::myriadProSemi, kScoreSize * f,
+                                                           Fonts::myriadProSemi, kScoreSize * f,
                                                            0xFFFFFF, "center");
     field->setName("scoreField");
     field->label()->setWidth(width);

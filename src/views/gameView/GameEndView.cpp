@@ -14,8 +14,8 @@
 #include "models/UserDataModel.h"
 #include "utils/AssetLoader.h"
 #include "utils/CustomTools.h"
+#include "utils/Fonts.h"
 #include "utils/ViewHelper.h"
-#include "views/App.h"
 
 namespace {
 constexpr float kMascotWidth = 0.73f;
@@ -35,13 +35,7 @@ GameEndView::GameEndView(std::uint32_t bgColor) : _bgColor(bgColor) {
     setVisible(false);
 }
 
-void GameEndView::addedToStage() {
-    BaseView::addedToStage();
-    if (!_built) build();
-}
-
 void GameEndView::build() {
-    _built = true;
     const engine::Stage& stage = *this->stage();
     float width = stage.stageWidth(), height = stage.stageHeight();
     float f = static_cast<float>(assetLoader().fontScaleFactor());
@@ -63,14 +57,14 @@ void GameEndView::addMascot(float width, float height) {
 }
 
 void GameEndView::addScore(float width, float height, float f) {
-    auto score = ViewHelper::getPreFormattedLabel(App::myriadProSemi, kScoreSize * f, {}, 0xFFFFFF,
-                                                  "center", width);
+    auto score = ViewHelper::getPreFormattedLabel(Fonts::myriadProSemi, kScoreSize * f, {},
+                                                  0xFFFFFF, "center", width);
     score->setName("endHighScore");
     score->setText(_score);
     score->setY(height * 0.52f);
     _scoreLabel = addChild(std::move(score));
-    auto title = ViewHelper::getPreFormattedLabel(App::myriadProSemi, kTitleSize * f, {}, 0xFFFFFF,
-                                                  "center", width);
+    auto title = ViewHelper::getPreFormattedLabel(Fonts::myriadProSemi, kTitleSize * f, {},
+                                                  0xFFFFFF, "center", width);
     title->setName("endHighScoreTitle");
     title->setText(_title);
     title->setY(_scoreLabel->y() + _scoreLabel->height());
@@ -87,7 +81,7 @@ void GameEndView::addButtons(float width, float height, float f) {
         close(AppEvent::GAME_END_SCREEN_DISPLAY_COMPLETE);
     });
 
-    auto tryAgain = ViewHelper::getPreFormattedButton(App::myriadProBold, kTryAgainSize * f, 0,
+    auto tryAgain = ViewHelper::getPreFormattedButton(Fonts::myriadProBold, kTryAgainSize * f, 0,
                                                       TRY_AGAIN, 0xFFFFFF, 0xFFFFFF, 0.2);
     tryAgain->setName("tryAgain");
     tryAgain->setPadding(kMinTouch / 4);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/display/BuildOnStage.h"
 #include "engine/runtime/Handle.h"
 #include "utils/TimeoutTimer.h"
 #include "views/BaseView.h"
@@ -24,7 +25,6 @@ public:
 
     explicit GameEndView(std::uint32_t bgColor = 0);
 
-    void addedToStage() override;
     // Shows the screen with the high score of `viewId`'s game.
     void display(const std::string& viewId, std::int64_t lastHighScore);
     // Closes by itself `time` ms from now, replacing an earlier timer.
@@ -41,11 +41,11 @@ private:
     void close(const char* event);
 
     std::uint32_t _bgColor;
-    bool _built = false;
     std::string _score = "0";
     std::string _title = HIGH_SCORE;
     engine::Label* _scoreLabel = nullptr;
     engine::Label* _titleLabel = nullptr;
     std::shared_ptr<TimeoutTimer> _closeTimer;
     engine::Handle _closeListener, _tryAgainListener, _mascotRun;
+    engine::BuildOnStage _build{*this, [this] { build(); }};
 };

@@ -21,10 +21,10 @@
 #include "models/UserDataModel.h"
 #include "utils/AssetLoader.h"
 #include "utils/CustomTools.h"
+#include "utils/Fonts.h"
 #include "utils/SoundManager.h"
 #include "utils/ViewHelper.h"
 #include "views/AlertView.h"
-#include "views/App.h"
 
 namespace {
 constexpr float kMargin = 0.03f;
@@ -81,13 +81,7 @@ std::string GameIntroView::unlockMessage(int level) {
            " points to unlock";
 }
 
-void GameIntroView::addedToStage() {
-    BaseView::addedToStage();
-    if (!_built) build();
-}
-
 void GameIntroView::build() {
-    _built = true;
     const engine::Stage& stage = *this->stage();
     float width = stage.stageWidth(), height = stage.stageHeight();
     float f = static_cast<float>(assetLoader().fontScaleFactor());
@@ -116,8 +110,8 @@ void GameIntroView::addTitle(const engine::Button& back, float width, float f) {
     // Centred on the stage between the back button and its mirror, so a long name never runs
     // under the button.
     float side = back.x() + back.width() + width * kMargin;
-    auto title = ViewHelper::getPreFormattedLabel(App::myriadProBold, kTitleSize * f, {}, 0xFFFFFF,
-                                                  "center", width - 2 * side);
+    auto title = ViewHelper::getPreFormattedLabel(Fonts::myriadProBold, kTitleSize * f, {},
+                                                  0xFFFFFF, "center", width - 2 * side);
     title->setName("introTitle");
     title->setText(_gameName);
     ViewHelper::fitToWidth(*title, title->boxWidth());
@@ -133,7 +127,7 @@ void GameIntroView::addLevelButtons(float width, float top) {
     for (int i = 0; i < LEVELS; ++i) {
         int level = i + 1;
         auto button =
-            ViewHelper::getPreFormattedButton(App::myriadProBold, kLevelLabelSize * f, 0,
+            ViewHelper::getPreFormattedButton(Fonts::myriadProBold, kLevelLabelSize * f, 0,
                                               std::to_string(level), 0xFFFFFF, {}, 1, size, size);
         auto fill = std::make_unique<engine::Quad>(size, size, 0xFFFFFF);
         fill->setAlpha(kLevelAlpha);
@@ -157,14 +151,14 @@ void GameIntroView::addLevelButtons(float width, float top) {
 }
 
 float GameIntroView::addHighScore(float width, float top, float f) {
-    auto title = ViewHelper::getPreFormattedLabel(App::myriadProSemi, kHighScoreTitleSize * f, {},
+    auto title = ViewHelper::getPreFormattedLabel(Fonts::myriadProSemi, kHighScoreTitleSize * f, {},
                                                   0xFFFFFF, "center", width);
     title->setName("introHighScoreTitle");
     title->setText("highest score");
     title->setY(top);
     float scoreTop = top + title->height();
     addChild(std::move(title));
-    auto score = ViewHelper::getPreFormattedLabel(App::myriadProSemi, kHighScoreSize * f, {},
+    auto score = ViewHelper::getPreFormattedLabel(Fonts::myriadProSemi, kHighScoreSize * f, {},
                                                   0xFFFFFF, "center", width);
     score->setName("introHighScore");
     score->setText(std::to_string(userData().getHighScore(_gameId)));
@@ -175,19 +169,19 @@ float GameIntroView::addHighScore(float width, float top, float f) {
 
 void GameIntroView::addLevelTexts(float width, float height, float f) {
     float margin = width * 0.06f;
-    auto points = ViewHelper::getPreFormattedLabel(App::myriadPro, kPointsSize * f, {}, 0xFFFFFF,
+    auto points = ViewHelper::getPreFormattedLabel(Fonts::myriadPro, kPointsSize * f, {}, 0xFFFFFF,
                                                    "center", width - 2 * margin);
     points->setName("pointsText");
     points->setWordWrap(true);
     points->setText("up to 400 points per correct answer");
     points->setX(margin);
     _pointsText = addChild(std::move(points));
-    auto starting = ViewHelper::getPreFormattedLabel(App::myriadProSemi, kStartingScoreSize * f, {},
-                                                     0xFFFFFF, "center", width);
+    auto starting = ViewHelper::getPreFormattedLabel(Fonts::myriadProSemi, kStartingScoreSize * f,
+                                                     {}, 0xFFFFFF, "center", width);
     starting->setName("startingScoreText");
     starting->setText("starting score 0");
     _startingScoreText = addChild(std::move(starting));
-    auto level = ViewHelper::getPreFormattedLabel(App::myriadProSemi, kLevelTextSize * f, {},
+    auto level = ViewHelper::getPreFormattedLabel(Fonts::myriadProSemi, kLevelTextSize * f, {},
                                                   0xFFFFFF, "center", width);
     level->setName("levelText");
     level->setText("level 1");

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/BuildOnStage.h"
 #include "engine/runtime/Handle.h"
 #include "utils/TimeoutTimer.h"
 #include "views/BaseView.h"
@@ -37,7 +38,6 @@ public:
     // Arms the play button: a tap runs a countdown of `count` steps, then `callback`.
     void startCountDown(int count, std::function<void()> callback);
 
-    void addedToStage() override;
     void dispose() override;
 
     // The message of a locked level's alert: the threshold of the level below it, grouped.
@@ -64,7 +64,6 @@ private:
 
     std::string _gameId, _gameName;
     std::uint32_t _bgColor;
-    bool _built = false;
     int _remaining = 0;
     bool _countingDown = false;
     std::function<void()> _callback;
@@ -81,4 +80,5 @@ private:
     engine::Handle _playTouch, _fade;
     std::shared_ptr<engine::Tween> _fadeTween;
     std::shared_ptr<TimeoutTimer> _showPlay, _cue, _end;
+    engine::BuildOnStage _build{*this, [this] { build(); }};
 };

@@ -29,10 +29,10 @@
 #include "utils/Analytics.h"
 #include "utils/AssetLoader.h"
 #include "utils/CustomTools.h"
+#include "utils/Fonts.h"
 #include "utils/SoundManager.h"
 #include "utils/ViewHelper.h"
 #include "views/AlertView.h"
-#include "views/App.h"
 #include "views/NotificationView.h"
 #include "views/SaveMeAlertView.h"
 #include "views/gameView/FeedbackPanel.h"
@@ -149,8 +149,8 @@ void GameViewBase::addLevelIndicator(float size) {
     indicator->setPosition(width - margin - indicator->width(),
                            margin + (size - indicator->height()) / 2);
     _fasterIndicator = addChild(std::move(indicator));
-    auto level =
-        ViewHelper::getPreFormattedLabel(App::myriadProBold, kLevelSize * f, {}, 0xFFFFFF, "right");
+    auto level = ViewHelper::getPreFormattedLabel(Fonts::myriadProBold, kLevelSize * f, {},
+                                                  0xFFFFFF, "right");
     level->setName("levelIndicator");
     level->setText("L" + _gameLevel);
     level->setPosition(_fasterIndicator->x() - margin - level->width(),
@@ -174,7 +174,7 @@ void GameViewBase::refreshPowerUpLabels() {
 
 void GameViewBase::addQuestionLabel(float baseSize) {
     float f = static_cast<float>(assetLoader().fontScaleFactor());
-    auto label = ViewHelper::getPreFormattedLabel(App::myriadProBold, baseSize * f, {}, 0xFFFFFF,
+    auto label = ViewHelper::getPreFormattedLabel(Fonts::myriadProBold, baseSize * f, {}, 0xFFFFFF,
                                                   "center", stage()->stageWidth());
     label->setName("questionLabel");
     label->setVisible(false);
@@ -221,7 +221,7 @@ void GameViewBase::addProgressBar() {
     float width = stage()->stageWidth();
     float f = static_cast<float>(assetLoader().fontScaleFactor());
     auto bar = std::make_unique<QuestionTimerBar>(
-        width * kTimerBarWidth, _timerBarHeight, App::myriadProBold, kCounterSize * f,
+        width * kTimerBarWidth, _timerBarHeight, Fonts::myriadProBold, kCounterSize * f,
         [](int points) { MixedBagSlots::roundScore = points; }, [this] { progressBarCompleted(); });
     bar->setPosition((width - width * kTimerBarWidth) / 2, _timerBarTop);
     _timerBar = addChild(std::move(bar));
@@ -405,8 +405,8 @@ void GameViewBase::fasterAnimation() {
     flat->setWidth(width);
     flat->setHeight(height);
     banner->addChild(std::move(flat));
-    auto word = ViewHelper::getPreFormattedLabel(App::myriadProBold, kFasterSize * f, {}, 0xFFFFFF,
-                                                 "center", width);
+    auto word = ViewHelper::getPreFormattedLabel(Fonts::myriadProBold, kFasterSize * f, {},
+                                                 0xFFFFFF, "center", width);
     word->setName("fasterText");
     word->setText("faster");
     word->setY(-word->height());

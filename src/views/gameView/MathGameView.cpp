@@ -20,9 +20,7 @@ std::shared_ptr<GameBaseVO> MathGameView::draw(const std::string& level) const {
     return _source(level, false);
 }
 
-void MathGameView::addedToStage() {
-    GameViewBase::addedToStage();
-    if (_bg) return;
+void MathGameView::build() {
     _bg = addBackground();
     addButtons();
     addProgressBar();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/BuildOnStage.h"
 #include "engine/runtime/Handle.h"
 #include "models/GameTable.h"
 #include "views/gameView/GameViewBase.h"
@@ -18,7 +19,6 @@ class MathGameView : public GameViewBase {
 public:
     static constexpr int HOLD_MS = 300;
 
-    void addedToStage() override;
     void init() override;
     void feedbackRemoving() override;
     void feedbackRemoved() override;
@@ -41,6 +41,8 @@ protected:
     MathGameView(const GameTable::Row& row, std::shared_ptr<GameBaseVO> mixedBagVO);
 
 private:
+    // Lays out the screen once it is on the stage, then asks the first question.
+    void build();
     void addkeypad();
     void ask();
     void acceptAnswer();
@@ -53,4 +55,5 @@ private:
     std::shared_ptr<GameBaseVO> _nowVO;
     bool _hintUsed = false;
     engine::Handle _keypadListener;
+    engine::BuildOnStage _build{*this, [this] { build(); }};
 };

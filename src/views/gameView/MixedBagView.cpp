@@ -32,9 +32,7 @@ std::unique_ptr<GameViewBase> MixedBagView::makeChild(const std::string& viewNam
     return row->makeScreen(std::move(vo));
 }
 
-void MixedBagView::addedToStage() {
-    GameViewBase::addedToStage();
-    if (_bg) return;
+void MixedBagView::build() {
     _bg = addBackground();
     addFeedback();
     CustomTools::currentMixedBagViewInstance = this;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/BuildOnStage.h"
 #include "events/AppViewEvents.h"
 #include "models/GameTable.h"
 #include "models/vo/MixedBagVO.h"
@@ -21,7 +22,6 @@ public:
     // Empties the speed-up record and the points slot it shares with its children.
     MixedBagView();
 
-    void addedToStage() override;
     // Drops the running child and asks a fresh pick at the Mixed Bag's level.
     void init() override;
     void feedbackRemoving() override;
@@ -37,6 +37,8 @@ public:
     const std::shared_ptr<MixedBagVO>& nowVO() const { return _nowVO; }
 
 private:
+    // Lays out the screen once it is on the stage, then asks the first question.
+    void build();
     void launchChild();
     void listenToChild();
     void childLaunched();
@@ -47,4 +49,5 @@ private:
     std::shared_ptr<MixedBagVO> _nowVO;
     CurrentScreen<GameViewBase> _child;
     engine::Quad* _bg = nullptr;
+    engine::BuildOnStage _build{*this, [this] { build(); }};
 };

@@ -7,8 +7,8 @@
 #include "engine/display/Quad.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiEvents.h"
+#include "utils/Fonts.h"
 #include "utils/ViewHelper.h"
-#include "views/App.h"
 
 namespace {
 float alphaOf(NumberSearchBoard::Look look) {
@@ -42,7 +42,7 @@ NumberSearchBoard::NumberSearchBoard(const std::vector<int>& numbers, float widt
 void NumberSearchBoard::addButton(std::size_t index, float x, float y, float width, float height,
                                   float fontSize) {
     const std::string& number = _numbers[index];
-    auto button = ViewHelper::getPreFormattedButton(App::myriadProBold, fontSize, 0, number,
+    auto button = ViewHelper::getPreFormattedButton(Fonts::myriadProBold, fontSize, 0, number,
                                                     0xFFFFFF, 0x000000, PLAIN_ALPHA, width, height);
     button->setName("number_" + number);
     button->setPosition(x, y);

@@ -34,9 +34,7 @@ void erase(std::vector<std::string>& list, const std::string& text) {
 NumberSearchView::NumberSearchView(std::shared_ptr<GameBaseVO> mixedBagVO)
     : GameViewBase(SubjectVO::SUB_ODDEVEN, VIEW_COLOR, std::move(mixedBagVO)) {}
 
-void NumberSearchView::addedToStage() {
-    GameViewBase::addedToStage();
-    if (_bg) return;
+void NumberSearchView::build() {
     _bg = addBackground();
     addButtons();
     addProgressBar();

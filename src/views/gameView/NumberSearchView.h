@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/BuildOnStage.h"
 #include "engine/runtime/Handle.h"
 #include "models/GameTable.h"
 #include "models/vo/NumberSearchVO.h"
@@ -24,7 +25,6 @@ public:
     // Stand-alone without a question; embedded by Mixed Bag with the question it asks.
     explicit NumberSearchView(std::shared_ptr<GameBaseVO> mixedBagVO = nullptr);
 
-    void addedToStage() override;
     void init() override;
     void feedbackRemoving() override;
     void feedbackRemoved() override;
@@ -44,6 +44,8 @@ public:
     NumberSearchBoard* board() const { return _board; }
 
 private:
+    // Lays out the screen once it is on the stage, then asks the first question.
+    void build();
     void ask();
     void buildBoard();
     void removeBoard();
@@ -62,4 +64,5 @@ private:
     std::vector<std::string> _rightSelections, _wrongSelections;
     bool _questionRuns = false;
     std::vector<engine::Handle> _rejections;
+    engine::BuildOnStage _build{*this, [this] { build(); }};
 };

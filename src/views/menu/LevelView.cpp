@@ -17,10 +17,10 @@
 #include "models/SubjectVO.h"
 #include "models/UserDataModel.h"
 #include "utils/AssetLoader.h"
+#include "utils/Fonts.h"
 #include "utils/SoundManager.h"
 #include "utils/ViewHelper.h"
 #include "views/AlertView.h"
-#include "views/App.h"
 
 namespace {
 constexpr float kTitleSize = 16, kCaptionSize = 10, kScoreSize = 22, kLevelSize = 13;
@@ -62,13 +62,14 @@ engine::Label* LevelView::addText(const std::string& font, float size, float y, 
 
 void LevelView::addTexts(float width) {
     const float height = stage()->stageHeight();
-    _title = addText(App::myriadProBold, kTitleSize, height * kTitleTop, width);
+    _title = addText(Fonts::myriadProBold, kTitleSize, height * kTitleTop, width);
     _title->setText(_subject.name);
     _title->setName("levelTitle");
-    engine::Label* caption = addText(App::myriadProSemi, kCaptionSize, height * kCaptionTop, width);
+    engine::Label* caption =
+        addText(Fonts::myriadProSemi, kCaptionSize, height * kCaptionTop, width);
     caption->setText("highest score");
     caption->setName("levelCaption");
-    _highScore = addText(App::myriadProBold, kScoreSize, height * kScoreTop, width);
+    _highScore = addText(Fonts::myriadProBold, kScoreSize, height * kScoreTop, width);
     _highScore->setName("levelHighScore");
 }
 
@@ -112,11 +113,11 @@ void LevelView::addLevelButtons(float width, float top) {
         }
     }
     const float levelTop = top + 2 * size + gap + stage()->stageHeight() * kLevelGap;
-    _levelText = addText(App::myriadProBold, kLevelSize, levelTop, width);
+    _levelText = addText(Fonts::myriadProBold, kLevelSize, levelTop, width);
     _levelText->setName("levelText");
     // Placed by the type size: the texts are still empty here.
     const float levelHeight = kLevelSize * f * kLineHeight;
-    _pointsText = addText(App::myriadProSemi, kPointsSize,
+    _pointsText = addText(Fonts::myriadProSemi, kPointsSize,
                           levelTop + levelHeight + stage()->stageHeight() * kPointsGap, width);
     _pointsText->setName("levelPoints");
 }

@@ -3,8 +3,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "utils/AssetLoader.h"
+#include "utils/Fonts.h"
 #include "utils/ViewHelper.h"
-#include "views/App.h"
 
 namespace {
 constexpr double kBackFactor = 0.15;  // of the stage width
@@ -25,7 +25,8 @@ std::unique_ptr<engine::Button> MenuLayout::backButton(float stageWidth) {
 
 std::unique_ptr<engine::Label> MenuLayout::title(const std::string& text, float stageWidth) {
     const float f = static_cast<float>(AssetLoader::getInstance().fontScaleFactor());
-    auto label = ViewHelper::getPreFormattedLabel(App::myriadProBold, kTitleSize * f, {}, 0xFFFFFF);
+    auto label =
+        ViewHelper::getPreFormattedLabel(Fonts::myriadProBold, kTitleSize * f, {}, 0xFFFFFF);
     label->setText(text);
     label->setTouchable(false);
     const float backBottom = margin(stageWidth) + backButton(stageWidth)->height();

@@ -12,9 +12,9 @@
 #include "models/SettingsManager.h"
 #include "models/UserDataModel.h"
 #include "utils/AssetLoader.h"
+#include "utils/Fonts.h"
 #include "utils/SoundManager.h"
 #include "utils/ViewHelper.h"
-#include "views/App.h"
 #include "views/menu/LevelsMenu.h"
 #include "views/menu/MenuLayout.h"
 #include "views/menu/PindoShop.h"
@@ -81,7 +81,7 @@ engine::Button* MenuView::addEntry(engine::Sprite& list, const std::string& name
     const engine::Stage& stage = *this->stage();
     const float f = static_cast<float>(AssetLoader::getInstance().fontScaleFactor());
     auto entry = ViewHelper::getPreFormattedButton(
-        App::myriadProBold, kEntrySize * f, 0, label, 0xFFFFFF, MenuLayout::BAND_COLOR, 1,
+        Fonts::myriadProBold, kEntrySize * f, 0, label, 0xFFFFFF, MenuLayout::BAND_COLOR, 1,
         stage.stageWidth(), stage.stageHeight() * kEntryHeight, "left");
     entry->setDownSkin(std::make_unique<engine::Quad>(
         1, 1, ViewHelper::getDarkerColor(MenuLayout::BAND_COLOR, 0.7)));
@@ -115,6 +115,11 @@ void MenuView::showPindoDressingEditor(const std::string& from) {
     if (built) {
         editor.show();
         editor.updateCoin();
+    }
+    if (!built) {
+        _editorDone = editor.addEventListener(PindoDressingEditor::DONE, [this](engine::Event&) {
+            if (_editor.get().parentView() == this) remove();
+        });
     }
     editor.setParentView(from == COGS_CLICK ? this : nullptr);
     SoundManager::getInstance().playSoundByIdInLoop("CostumeShopLoop");

@@ -69,6 +69,7 @@ private:
     KeptScreen<LevelsMenu> _levels;
     KeptScreen<PindoShop> _shop;
     KeptScreen<PindoDressingEditor> _editor;
-    engine::Handle _back, _levelsTap, _shopTap, _makeoverTap, _musicTap, _whoIsPlayingTap;
+    engine::Handle _back, _levelsTap, _shopTap, _makeoverTap, _musicTap, _whoIsPlayingTap,
+        _editorDone;
     engine::BuildOnStage _build{*this, [this] { build(); }};
 };

@@ -13,10 +13,10 @@
 #include "engine/ui/UiEvents.h"
 #include "models/UserDataModel.h"
 #include "utils/AssetLoader.h"
+#include "utils/Fonts.h"
 #include "utils/SoundManager.h"
 #include "utils/ViewHelper.h"
 #include "views/AlertView.h"
-#include "views/App.h"
 #include "views/menu/MenuLayout.h"
 #include "views/popups/NotEnoughCoinsAlert.h"
 
@@ -97,12 +97,14 @@ void PindoShop::addRow(const PowerUpTable::Row& item, std::size_t index, float t
         added.addChild(std::move(picture));
     }
     const float textLeft = margin * 2 + slot;
-    auto title = ViewHelper::getPreFormattedLabel(App::myriadProBold, kTitleSize * f, {}, 0xFFFFFF);
+    auto title =
+        ViewHelper::getPreFormattedLabel(Fonts::myriadProBold, kTitleSize * f, {}, 0xFFFFFF);
     title->setText(item.shopTitle);
     title->setTouchable(false);
     title->setName("rowTitle");
     engine::Label* titleLabel = added.addChild(std::move(title));
-    auto price = ViewHelper::getPreFormattedLabel(App::myriadProSemi, kPriceSize * f, {}, 0xFFE08A);
+    auto price =
+        ViewHelper::getPreFormattedLabel(Fonts::myriadProSemi, kPriceSize * f, {}, 0xFFE08A);
     price->setText(std::to_string(item.price) + " coins");
     price->setTouchable(false);
     price->setName("rowPrice");
@@ -112,7 +114,7 @@ void PindoShop::addRow(const PowerUpTable::Row& item, std::size_t index, float t
     priceLabel->setPosition(textLeft, textTop + titleLabel->height());
 
     auto buy = ViewHelper::getPreFormattedButton(
-        App::myriadProBold, kBuySize * f, 0, "buy", 0xFFFFFF, kBuyColor, 1,
+        Fonts::myriadProBold, kBuySize * f, 0, "buy", 0xFFFFFF, kBuyColor, 1,
         stage.stageWidth() * kBuyWidth, stage.stageHeight() * kBuyHeight);
     buy->setDownSkin(
         std::make_unique<engine::Quad>(1, 1, ViewHelper::getDarkerColor(kBuyColor, 0.8)));
@@ -143,7 +145,7 @@ void PindoShop::addCounters() {
             pictureWidth = cell->addChild(std::move(picture))->width();
         }
         auto count =
-            ViewHelper::getPreFormattedLabel(App::myriadProBold, kCountSize * f, {}, 0xFFFFFF);
+            ViewHelper::getPreFormattedLabel(Fonts::myriadProBold, kCountSize * f, {}, 0xFFFFFF);
         count->setName(std::string("count_") + PowerUpTable::ROWS[i]->key);
         count->setX(pictureWidth + stage.stageWidth() * 0.015f);
         _counts[i] = cell->addChild(std::move(count));

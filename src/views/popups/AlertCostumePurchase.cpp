@@ -12,8 +12,8 @@
 #include "engine/ui/PopUpManager.h"
 #include "engine/ui/UiEvents.h"
 #include "utils/AssetLoader.h"
+#include "utils/Fonts.h"
 #include "utils/ViewHelper.h"
-#include "views/App.h"
 
 namespace {
 constexpr float kWidth = 0.75f;          // of the stage width
@@ -70,7 +70,8 @@ float AlertCostumePurchase::addPrice(float width, float top) {
             ViewHelper::getScaleToFactor(stage.stageWidth(), coin->width(), kCoinFactor)));
         height = line->addChild(std::move(picture))->height();
     }
-    auto price = ViewHelper::getPreFormattedLabel(App::myriadProBold, kPriceSize * f, {}, 0xFFFFFF);
+    auto price =
+        ViewHelper::getPreFormattedLabel(Fonts::myriadProBold, kPriceSize * f, {}, 0xFFFFFF);
     price->setText(_price);
     price->setName("alertCostumePriceText");
     engine::Label* label = line->addChild(std::move(price));

@@ -11,8 +11,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/PopUpManager.h"
 #include "utils/AssetLoader.h"
+#include "utils/Fonts.h"
 #include "utils/ViewHelper.h"
-#include "views/App.h"
 
 namespace {
 constexpr std::uint32_t kPanelColor = 0x2E86C1;
@@ -36,8 +36,8 @@ void QuitGameConfirmation::build() {
     _panel = addChild(std::move(panel));
 
     float f = AssetLoader::getInstance().fontScaleFactor();
-    auto title = ViewHelper::getPreFormattedLabel(App::myriadProBold, kTitleSize * f, {}, 0xFFFFFF,
-                                                  "center");
+    auto title = ViewHelper::getPreFormattedLabel(Fonts::myriadProBold, kTitleSize * f, {},
+                                                  0xFFFFFF, "center");
     title->setText(TITLE);
     title->setName("quitGameConfirmationTitle");
     _title = addChild(std::move(title));
@@ -124,7 +124,7 @@ void QuitGameConfirmation::fitTitle(float width, float heightRoom) {
 std::unique_ptr<engine::Button> QuitGameConfirmation::makeButton(const std::string& result) {
     float f = AssetLoader::getInstance().fontScaleFactor();
     auto button =
-        ViewHelper::getPreFormattedButton(App::myriadProBold, kButtonTextSize * f, 0, result,
+        ViewHelper::getPreFormattedButton(Fonts::myriadProBold, kButtonTextSize * f, 0, result,
                                           0xFFFFFF, ViewHelper::getDarkerColor(kPanelColor, 0.75));
     button->setName(result);
     return button;

@@ -23,10 +23,10 @@
 #include "models/UserDataModel.h"
 #include "utils/AssetLoader.h"
 #include "utils/CustomTools.h"
+#include "utils/Fonts.h"
 #include "utils/SoundManager.h"
 #include "utils/ViewHelper.h"
 #include "views/AlertView.h"
-#include "views/App.h"
 #include "views/gameView/PowerUpBar.h"
 
 namespace {
@@ -60,7 +60,7 @@ const engine::Texture* texture(const std::string& name) {
 
 std::unique_ptr<engine::Label> whiteBold(const std::string& text, float size) {
     auto label =
-        ViewHelper::getPreFormattedLabel(App::myriadProBold, size * fontScale(), {}, kWhite);
+        ViewHelper::getPreFormattedLabel(Fonts::myriadProBold, size * fontScale(), {}, kWhite);
     label->setText(text);
     return label;
 }
@@ -105,10 +105,7 @@ BaseBonusGame::BaseBonusGame(int level, std::uint32_t color)
 
 BaseBonusGame::~BaseBonusGame() { CustomTools::removeGameScoreCounter(_rewardCount); }
 
-void BaseBonusGame::addedToStage() {
-    BaseView::addedToStage();
-    if (_built) return;
-    _built = true;
+void BaseBonusGame::build() {
     buildFrame();
     _firstPuzzle = CustomTools::setTimeoutObj({lifeToken(),
                                                [this] {
@@ -277,7 +274,7 @@ void BaseBonusGame::showRewardPanel() {
     const float countTop = coin->y() + coin->height() + kMargin * stageHeight();
     panel->addChild(std::move(coin));
     auto count = std::make_unique<NumberSequenceTextField>(
-        static_cast<std::int32_t>(_coinsAtStart), true, App::myriadProBold,
+        static_cast<std::int32_t>(_coinsAtStart), true, Fonts::myriadProBold,
         kRewardSize * fontScale(), kWhite, "center");
     count->label()->setName("rewardCount");
     count->label()->setWidth(stageWidth());

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/display/BuildOnStage.h"
 #include "engine/display/Geometry.h"
 #include "engine/runtime/Handle.h"
 #include "models/PowerUpHandlers.h"
@@ -48,8 +49,6 @@ public:
     BaseBonusGame(int level, std::uint32_t color);
     ~BaseBonusGame() override;
 
-    // Builds the frame the first time; the first puzzle starts 200 ms later.
-    void addedToStage() override;
     // A new puzzle with a full timer, in place of the one under way.
     void init() override;
     void dispose() override;
@@ -95,6 +94,8 @@ protected:
 private:
     // The back button's side, as on the game screens.
     float backSize() const;
+    // Builds the frame once it is on the stage; the first puzzle starts 200 ms later.
+    void build();
     void buildFrame();
     void addBanner();
     void addPowerUps();
@@ -115,7 +116,6 @@ private:
     std::uint32_t _color;
     bool _isAutoAns = false;
     std::int64_t _coinsAtStart;
-    bool _built = false;
 
     engine::Quad* _background = nullptr;
     TimerBar* _timerBar = nullptr;
@@ -128,4 +128,5 @@ private:
     engine::Handle _back, _yesTap, _noTap, _counted;
     engine::Handle _wrongMoveEnd, _restart;
     std::shared_ptr<TimeoutTimer> _firstPuzzle, _endHold;
+    engine::BuildOnStage _build{*this, [this] { build(); }};
 };

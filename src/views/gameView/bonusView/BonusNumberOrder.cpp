@@ -8,9 +8,9 @@
 #include "engine/display/Sprite.h"
 #include "engine/ui/Label.h"
 #include "utils/AssetLoader.h"
+#include "utils/Fonts.h"
 #include "utils/MathRandom.h"
 #include "utils/ViewHelper.h"
-#include "views/App.h"
 #include "views/gameView/bonusView/BonusPiece.h"
 
 namespace {
@@ -92,7 +92,7 @@ std::unique_ptr<engine::DisplayObject> BonusNumberOrder::numberedCircle(int valu
                                                     {"pieceNumber", 0}};
     for (const auto& [name, offset] : layers) {
         auto number = ViewHelper::getPreFormattedLabel(
-            App::myriadProBold, kNumberSize * fontScale(), {}, kWhite, "center");
+            Fonts::myriadProBold, kNumberSize * fontScale(), {}, kWhite, "center");
         number->setText(std::to_string(value));
         number->setName(name);
         number->setTouchable(false);
@@ -109,8 +109,8 @@ std::unique_ptr<engine::DisplayObject> BonusNumberOrder::numberedCircle(int valu
 }
 
 void BonusNumberOrder::addOrderLabel(const engine::Rect& grid) {
-    auto label = ViewHelper::getPreFormattedLabel(App::myriadProBold, kOrderSize * fontScale(), {},
-                                                  kWhite, "center");
+    auto label = ViewHelper::getPreFormattedLabel(Fonts::myriadProBold, kOrderSize * fontScale(),
+                                                  {}, kWhite, "center");
     label->setText(_order);
     label->setName("orderLabel");
     label->setTouchable(false);
