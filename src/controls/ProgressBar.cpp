@@ -6,9 +6,9 @@
 #include "engine/display/QuadBatch.h"
 #include "engine/runtime/Services.h"
 #include "events/AppEvent.h"
+#include "utils/GameStyle.h"
 
 namespace {
-constexpr float kFrameAlpha = 0.7f;
 constexpr float kFrameLine = 1;
 }  // namespace
 
@@ -22,10 +22,12 @@ void ProgressBar::initialise(int w, int h, int inset) {
     _inset = inset;
     auto frame = std::make_unique<engine::QuadBatch>();
     frame->addQuad({0, 0, float(w), float(h)}, _innerColor);
-    frame->addQuad({0, 0, float(w), kFrameLine}, 0xFFFFFF, kFrameAlpha);
-    frame->addQuad({0, float(h) - kFrameLine, float(w), kFrameLine}, 0xFFFFFF, kFrameAlpha);
-    frame->addQuad({0, 0, kFrameLine, float(h)}, 0xFFFFFF, kFrameAlpha);
-    frame->addQuad({float(w) - kFrameLine, 0, kFrameLine, float(h)}, 0xFFFFFF, kFrameAlpha);
+    frame->addQuad({0, 0, float(w), kFrameLine}, 0xFFFFFF, GameStyle::BAR_FRAME_ALPHA);
+    frame->addQuad({0, float(h) - kFrameLine, float(w), kFrameLine}, 0xFFFFFF,
+                   GameStyle::BAR_FRAME_ALPHA);
+    frame->addQuad({0, 0, kFrameLine, float(h)}, 0xFFFFFF, GameStyle::BAR_FRAME_ALPHA);
+    frame->addQuad({float(w) - kFrameLine, 0, kFrameLine, float(h)}, 0xFFFFFF,
+                   GameStyle::BAR_FRAME_ALPHA);
     addChild(std::move(frame));
     auto bar = std::make_unique<engine::Quad>(float(w - inset), float(h - inset), _startColor);
     bar->setPosition(inset / 2.0f, inset / 2.0f);

@@ -8,10 +8,10 @@
 #include "engine/display/QuadBatch.h"
 #include "engine/runtime/Services.h"
 #include "utils/CustomTools.h"
+#include "utils/GameStyle.h"
 
 namespace {
 constexpr float kFrameLine = 1;
-constexpr float kFrameAlpha = 0.7f;
 // The drained part of the bar stays faintly visible, so a child sees how much time there was.
 constexpr float kTrackAlpha = 0.25f;
 constexpr float kInset = 3;
@@ -28,10 +28,12 @@ TimerBar::TimerBar(float width, float height) : _innerWidth(width - 2 * kInset) 
     setName("timerBar");
     auto frame = std::make_unique<engine::QuadBatch>();
     frame->addQuad({0, 0, width, height}, 0xFFFFFF, kTrackAlpha);
-    frame->addQuad({0, 0, width, kFrameLine}, 0xFFFFFF, kFrameAlpha);
-    frame->addQuad({0, height - kFrameLine, width, kFrameLine}, 0xFFFFFF, kFrameAlpha);
-    frame->addQuad({0, 0, kFrameLine, height}, 0xFFFFFF, kFrameAlpha);
-    frame->addQuad({width - kFrameLine, 0, kFrameLine, height}, 0xFFFFFF, kFrameAlpha);
+    frame->addQuad({0, 0, width, kFrameLine}, 0xFFFFFF, GameStyle::BAR_FRAME_ALPHA);
+    frame->addQuad({0, height - kFrameLine, width, kFrameLine}, 0xFFFFFF,
+                   GameStyle::BAR_FRAME_ALPHA);
+    frame->addQuad({0, 0, kFrameLine, height}, 0xFFFFFF, GameStyle::BAR_FRAME_ALPHA);
+    frame->addQuad({width - kFrameLine, 0, kFrameLine, height}, 0xFFFFFF,
+                   GameStyle::BAR_FRAME_ALPHA);
     addChild(std::move(frame));
     auto bar = std::make_unique<engine::Quad>(_innerWidth, height - 2 * kInset, GREEN);
     bar->setPosition(kInset, kInset);

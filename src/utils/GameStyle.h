@@ -1,11 +1,39 @@
-// The game's look in one place: the margins, the smallest control a finger finds, the type sizes
-// and colours that several screens share. Fractions are of the stage's width unless named
-// otherwise; sizes are stage units; type sizes are base sizes, times the font scale factor.
+// The game's look in one place: the margins, the smallest control a finger finds, the furniture
+// that the game screens and the bonus stage share, and the type sizes and colours of more than
+// one screen. Fractions are of the stage's width unless named otherwise; sizes are stage units;
+// type sizes are base sizes, to be multiplied by the font scale factor.
 #pragma once
+
+#include <cstdint>
 
 struct GameStyle {
     // The margin around a screen's edge furniture (back button, level indicator, power-ups).
     static constexpr float MARGIN = 0.03f;
+    // The margin of the menu's screens, the editor and "who's playing?".
+    static constexpr float MENU_MARGIN = 0.04f;
     // A control at least this wide and high, so a child's fingertip finds it.
     static constexpr float MIN_TOUCH = 48;
+
+    // The back button of the game screens, the intro and the bonus stage.
+    static constexpr float BACK_WIDTH = 0.14f;
+    // The timer bar across the foot of a game screen or a bonus stage: its width, and its top and
+    // height as fractions of the stage height.
+    static constexpr float TIMER_BAR_WIDTH = 0.915f;
+    static constexpr float TIMER_BAR_TOP = 0.835f;
+    static constexpr float TIMER_BAR_HEIGHT = 0.05f;
+    // The power-up buttons under it: the picture's height, of the stage height, and the count's
+    // type size.
+    static constexpr float POWER_UP_ICON = 0.045f;
+    static constexpr float POWER_UP_COUNT_SIZE = 10;
+    // The frame of every timer and progress bar, over the bar's track.
+    static constexpr float BAR_FRAME_ALPHA = 0.7f;
+
+    // The title of a menu screen and of the quit confirmation.
+    static constexpr float TITLE_SIZE = 18;
+
+    static constexpr std::uint32_t WHITE = 0xFFFFFF;
+    // The sky behind the home screen and "who's playing?".
+    static constexpr std::uint32_t SKY = 0x5BC0EB;
+    // A game's background flashes this grey at a wrong answer or move.
+    static constexpr std::uint32_t WRONG_FLASH = 0x666666;
 };

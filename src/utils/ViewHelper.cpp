@@ -155,3 +155,22 @@ engine::HorizontalAlign ViewHelper::alignFromText(const std::string& align) {
     if (align == "right") return engine::HorizontalAlign::Right;
     return engine::HorizontalAlign::Left;
 }
+
+float ViewHelper::placeRow(const std::vector<engine::DisplayObject*>& items, float x, float y,
+                           float gap) {
+    for (engine::DisplayObject* item : items) {
+        item->setPosition(x, y);
+        x += item->width() + gap;
+    }
+    return x;
+}
+
+float ViewHelper::centreColumn(const std::vector<engine::DisplayObject*>& items, float width,
+                               float top, float gap) {
+    float y = top;
+    for (engine::DisplayObject* item : items) {
+        item->setPosition((width - item->width()) / 2, y);
+        y += item->height() + gap;
+    }
+    return y - gap;
+}

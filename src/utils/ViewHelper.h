@@ -6,11 +6,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/text/Alignment.h"
 
 namespace engine {
 class Button;
+class DisplayObject;
 class Label;
 class Texture;
 }  // namespace engine
@@ -62,6 +64,15 @@ public:
 
     // Shrinks the label's font so its text is at most `widest` wide; a text that fits is left.
     static void fitToWidth(engine::Label& label, float widest);
+
+    // Places `items` side by side from `x` at the height `y`, `gap` apart; returns where a next
+    // one would go.
+    static float placeRow(const std::vector<engine::DisplayObject*>& items, float x, float y,
+                          float gap);
+    // Stacks `items` from `top` down, `gap` apart, each centred across `width`; returns the bottom
+    // of the last.
+    static float centreColumn(const std::vector<engine::DisplayObject*>& items, float width,
+                              float top, float gap);
 
     // "left", "center" and "right"; anything else is left.
     static engine::HorizontalAlign alignFromText(const std::string& align);

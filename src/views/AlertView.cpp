@@ -132,12 +132,8 @@ void AlertView::addDefaultButton() {
 }
 
 void AlertView::stack(float width, float padding, float gap) {
-    float y = padding;
-    for (engine::DisplayObject* part : _parts) {
-        part->setPosition((width - part->width()) / 2, y);
-        y += part->height() + gap;
-    }
+    const float bottom = ViewHelper::centreColumn(_parts, width, padding, gap);
     engine::DisplayObject* panel = getChildAt(0);
     panel->setWidth(width);
-    panel->setHeight(y - gap + padding);
+    panel->setHeight(bottom + padding);
 }

@@ -9,6 +9,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/runtime/Handle.h"
 #include "utils/Fonts.h"
+#include "utils/GameStyle.h"
 #include "views/CurrentScreen.h"
 #include "views/DailyChallengeView.h"
 #include "views/ExitConfirmationFlow.h"
@@ -37,12 +38,12 @@ public:
     static constexpr int FONT_MARGIN = -3;
     static constexpr const char* ROBOTO_FONT_DESCRIPTOR = "RobotoFont.fnt";
     static constexpr float MODAL_OVERLAY_ALPHA = 0.5f;
-    static constexpr std::uint32_t BACKGROUND_COLOR = 0x5BC0EB;
+    static constexpr std::uint32_t BACKGROUND_COLOR = GameStyle::SKY;
     static constexpr const char* MENU_TEXTURE = "menu.png";
     // The menu button's width, of the stage's.
     static constexpr float MENU_BUTTON_WIDTH = 0.1f;
     // The smallest touch area, in stage units, that a child's finger finds reliably.
-    static constexpr float MINIMUM_TOUCH = 48;
+    static constexpr float MINIMUM_TOUCH = GameStyle::MIN_TOUCH;
 
     // Starts the analytics service, reports the device, installs the theme and builds the fonts.
     explicit App(engine::NativeStage& nativeStage);

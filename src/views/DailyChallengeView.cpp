@@ -18,6 +18,7 @@
 #include "services/DailyChallenges.h"
 #include "utils/AssetLoader.h"
 #include "utils/Fonts.h"
+#include "utils/GameStyle.h"
 #include "utils/ViewHelper.h"
 
 namespace {
@@ -26,10 +27,9 @@ constexpr std::uint32_t kPanelColor = 0xFC607C;  // the daily challenge's own co
 constexpr float kPanelWidth = 0.86f;             // of the stage width
 constexpr float kPadding = 0.05f;                // of the panel width
 constexpr float kGap = 0.035f;                   // of the panel width
-constexpr float kMinimumTouch = 48;
-constexpr float kBackWidth = 0.13f;   // of the stage width
-constexpr float kPrizeWidth = 0.12f;  // of the stage width
-constexpr float kStartWidth = 0.55f;  // of the panel width
+constexpr float kBackWidth = 0.13f;              // of the stage width
+constexpr float kPrizeWidth = 0.12f;             // of the stage width
+constexpr float kStartWidth = 0.55f;             // of the panel width
 constexpr float kStartBackgroundAlpha = 0.5f;
 // Base type sizes, times the font scale factor.
 constexpr double kTitleText = 16;
@@ -92,7 +92,7 @@ void DailyChallengeView::leaveStage() {
 }
 
 void DailyChallengeView::addBackButton() {
-    float side = std::max(kMinimumTouch, kBackWidth * stage()->stageWidth());
+    float side = std::max(GameStyle::MIN_TOUCH, kBackWidth * stage()->stageWidth());
     auto back = std::make_unique<engine::Button>();
     back->clearStyleProvider();
     back->setName("dcBack");
@@ -146,7 +146,7 @@ void DailyChallengeView::addStartButton(float panelWidth) {
     auto start = ViewHelper::getPreFormattedButton(Fonts::myriadProBold, kStartText * fontScale(),
                                                    0, START, 0xFFFFFF);
     start->setName("dcStart");
-    float height = std::max(kMinimumTouch, start->height() * 1.3f);
+    float height = std::max(GameStyle::MIN_TOUCH, start->height() * 1.3f);
     start->setWidth(kStartWidth * panelWidth);
     start->setHeight(height);
     _start = _content->addChild(std::move(start));

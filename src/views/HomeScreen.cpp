@@ -24,6 +24,7 @@
 #include "models/UserDataModel.h"
 #include "utils/AssetLoader.h"
 #include "utils/Fonts.h"
+#include "utils/GameStyle.h"
 #include "utils/SoundManager.h"
 #include "utils/ViewHelper.h"
 #include "views/FreeCoinsOffer.h"
@@ -31,13 +32,11 @@
 namespace {
 
 // Fractions of the stage's width (W) or height (H).
-constexpr float kMargin = 0.03f;      // W
 constexpr float kLogoWidth = 0.5f;    // W
 constexpr float kBottomRow = 0.09f;   // H
 constexpr float kTileGap = 0.02f;     // W
 constexpr float kTilePicture = 0.7f;  // of the tile
 constexpr float kCogsWidth = 0.15f;   // W
-constexpr float kMinimumTouch = 48;   // stage units
 constexpr float kHintGap = 0.01f;     // H
 // Base type sizes, times the font scale factor.
 constexpr double kTileText = 20;
@@ -106,7 +105,7 @@ void HomeScreen::addLogo() {
     float W = stage()->stageWidth();
     auto logo = pictureOfWidth(texture(LOGO_TEXTURE), kLogoWidth * W);
     logo->setName("logo");
-    logo->setPosition(kMargin * W, kMargin * W);
+    logo->setPosition(GameStyle::MARGIN * W, GameStyle::MARGIN * W);
     _logo = addChild(std::move(logo));
 }
 
@@ -166,7 +165,7 @@ void HomeScreen::addCogs() {
     const engine::Texture* picture = texture(COGS_TEXTURE);
     float width = kCogsWidth * W;
     if (picture && picture->height() > 0) {
-        width = std::max(width, kMinimumTouch * picture->width() / picture->height());
+        width = std::max(width, GameStyle::MIN_TOUCH * picture->width() / picture->height());
     }
     auto cogs = pictureOfWidth(picture, width);
     cogs->setName("cogs");
@@ -188,7 +187,7 @@ void HomeScreen::addGetFifty() {
     button->setIcon(pictureOfWidth(texture("coin.png"), height));
     button->setIconPosition(engine::Button::IconPosition::Right);
     button->setGap(height * 0.25f);
-    button->setHeight(std::max(height * 1.2f, kMinimumTouch));
+    button->setHeight(std::max(height * 1.2f, GameStyle::MIN_TOUCH));
     _getFifty = addChild(std::move(button));
     _getFiftyTap = _getFifty->addEventListener(engine::kEventTriggered,
                                                [this](engine::Event&) { _freeCoins->start(); });
@@ -200,7 +199,7 @@ void HomeScreen::addCoins() {
 
 void HomeScreen::layoutTiles() {
     float W = stage()->stageWidth(), H = stage()->stageHeight();
-    float margin = kMargin * W, gap = kTileGap * W;
+    float margin = GameStyle::MARGIN * W, gap = kTileGap * W;
     float top = _logo->y() + _logo->height() + margin;
     float bottom = H - kBottomRow * H - margin;
     _scroller->setY(top);
@@ -227,7 +226,7 @@ void HomeScreen::layoutTiles() {
 
 void HomeScreen::layoutBottomRow() {
     float W = stage()->stageWidth(), H = stage()->stageHeight();
-    float margin = kMargin * W;
+    float margin = GameStyle::MARGIN * W;
     float rowTop = H - kBottomRow * H - margin / 2, rowHeight = kBottomRow * H;
     _coins->setPosition(margin, rowTop + (rowHeight - _coins->height()) / 2);
     _getFifty->setPosition(W - margin - _getFifty->width(),
@@ -249,7 +248,7 @@ void HomeScreen::layoutPindo() {
     if (_hint) {
         _hint->setPosition((W - _hint->width()) / 2, y + bodyHeight + kHintGap * H);
     }
-    _cogs->setPosition(std::max(kMargin * W, _pindo->x() - _cogs->width() / 2),
+    _cogs->setPosition(std::max(GameStyle::MARGIN * W, _pindo->x() - _cogs->width() / 2),
                        y + bodyHeight - _cogs->height());
 }
 

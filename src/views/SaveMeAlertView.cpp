@@ -19,6 +19,7 @@
 #include "utils/AssetLoader.h"
 #include "utils/CustomTools.h"
 #include "utils/Fonts.h"
+#include "utils/GameStyle.h"
 #include "utils/SoundManager.h"
 #include "utils/ViewHelper.h"
 
@@ -31,7 +32,6 @@ constexpr float kButtonWidth = 0.3f;     // of the panel width
 constexpr float kBarWidth = 0.9f;        // of the panel width
 constexpr float kBarHeight = 0.05f;      // of the panel height
 constexpr float kBatteryHeight = 0.12f;  // of the panel height
-constexpr float kMinTouch = 48;
 }  // namespace
 
 SaveMeAlertView::SaveMeAlertView(std::uint32_t bgColor, std::string title, float bgAlpha)
@@ -97,8 +97,8 @@ float SaveMeAlertView::addButtons(float width, float top) {
     yes->setName(YES);
     no->setName(NO);
     for (engine::Button* button : {yes.get(), no.get()}) {
-        if (button->width() < kMinTouch) button->setWidth(kMinTouch);
-        if (button->height() < kMinTouch) button->setHeight(kMinTouch);
+        if (button->width() < GameStyle::MIN_TOUCH) button->setWidth(GameStyle::MIN_TOUCH);
+        if (button->height() < GameStyle::MIN_TOUCH) button->setHeight(GameStyle::MIN_TOUCH);
     }
     float gap = width * 0.08f;
     float left = (width - yes->width() - no->width() - gap) / 2;

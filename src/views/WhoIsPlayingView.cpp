@@ -13,12 +13,11 @@
 #include "models/PlayerRoster.h"
 #include "utils/AssetLoader.h"
 #include "utils/Fonts.h"
+#include "utils/GameStyle.h"
 #include "utils/SoundManager.h"
 #include "utils/ViewHelper.h"
 
 namespace {
-constexpr std::uint32_t kBackground = 0x5BC0EB;
-constexpr float kMargin = 0.04f;       // of the stage width
 constexpr float kGap = 0.03f;          // of the stage width
 constexpr float kPindoOfTile = 0.78f;  // the dressed Pindo's height, of its tile's
 constexpr float kNameOfTile = 0.12f;   // the name's line, of its tile's height
@@ -42,7 +41,8 @@ WhoIsPlayingView::WhoIsPlayingView() { setName("whoIsPlaying"); }
 
 void WhoIsPlayingView::build() {
     const engine::Stage& stage = *this->stage();
-    addChild(std::make_unique<engine::Quad>(stage.stageWidth(), stage.stageHeight(), kBackground));
+    addChild(
+        std::make_unique<engine::Quad>(stage.stageWidth(), stage.stageHeight(), GameStyle::SKY));
     const float top = addTitle();
     const int count = static_cast<int>(PlayerRoster::getInstance().players().size());
     const Grid grid = gridFor(count, top);
@@ -56,15 +56,16 @@ float WhoIsPlayingView::addTitle() {
     title->setName("whoIsPlayingTitle");
     title->setText(TITLE);
     title->setTouchable(false);
-    title->setPosition(0, kMargin * W);
+    title->setPosition(0, GameStyle::MENU_MARGIN * W);
     engine::Label* added = addChild(std::move(title));
-    return added->y() + added->height() + kMargin * W;
+    return added->y() + added->height() + GameStyle::MENU_MARGIN * W;
 }
 
 // The columns and rows that give the tallest Pindo for `count` tiles in the space under `top`.
 WhoIsPlayingView::Grid WhoIsPlayingView::gridFor(int count, float top) const {
     const float W = stage()->stageWidth(), H = stage()->stageHeight();
-    const float gap = kGap * W, width = W - 2 * kMargin * W, height = H - top - kMargin * W;
+    const float gap = kGap * W, width = W - 2 * GameStyle::MENU_MARGIN * W,
+                height = H - top - GameStyle::MENU_MARGIN * W;
     Grid best;
     float tallest = -1;
     for (int columns = 1; columns <= count; ++columns) {

@@ -16,6 +16,7 @@
 #include "engine/ui/UiEvents.h"
 #include "models/UserDataModel.h"
 #include "utils/AssetLoader.h"
+#include "utils/GameStyle.h"
 #include "utils/SoundManager.h"
 #include "utils/ViewHelper.h"
 #include "views/popups/AlertCostumePurchase.h"
@@ -26,12 +27,11 @@ namespace {
 constexpr float kCategoryBandHeight = 0.1f, kListBandHeight = 0.16f, kHatRoom = 0.08f;
 // Fractions of the stage width.
 constexpr float kCategoryCellWidth = 0.19f, kCellSize = 0.27f, kCellGap = 0.025f;
-constexpr float kMargin = 0.04f, kMarkInset = 0.012f;
+constexpr float kMarkInset = 0.012f;
 constexpr double kIconFactor = 0.14, kMarkFactor = 0.08, kConfirmFactor = 0.15;
 constexpr float kPictureShare = 0.8f;  // of the cell
 constexpr float kCellFill = 0.95f;     // of the list band's height, at most
 constexpr float kCoinsSize = 16;
-constexpr float kMinTouch = 48;  // stage units
 constexpr std::uint32_t kCellColor = 0x9575D0;
 
 float stageWidth(const engine::DisplayObject& view) { return view.stage()->stageWidth(); }
@@ -122,7 +122,7 @@ void PindoDressingEditor::addMascot() {
     _pindo = addChild(std::move(pindo));
     const float top = stageHeight(*this) * (kCategoryBandHeight + kListBandHeight + kHatRoom);
     // Smaller where its feet would crowd the coin counter below.
-    const float room = _coins->y() - stageWidth(*this) * kMargin - top;
+    const float room = _coins->y() - stageWidth(*this) * GameStyle::MENU_MARGIN - top;
     const engine::Rect own = _pindo->getBounds(_pindo);
     const float feet = own.y + own.height;
     if (feet > room) _pindo->setScale(room / feet);
@@ -132,7 +132,7 @@ void PindoDressingEditor::addMascot() {
 
 void PindoDressingEditor::addCoinsAndTick() {
     const float width = stageWidth(*this), height = stageHeight(*this);
-    const float margin = width * kMargin;
+    const float margin = width * GameStyle::MENU_MARGIN;
     auto coins = std::make_unique<CoinsDisplay>(kCoinsSize, false, true, false);
     coins->setName("editorCoins");
     _coins = addChild(std::move(coins));
@@ -201,8 +201,8 @@ void PindoDressingEditor::addCell(const std::string& name, int price, bool owned
         auto image = std::make_unique<engine::Image>(texture);
         image->setScale(scale);
         // A flat hat is too thin for a child's finger: the picture sits in a fingertip's area.
-        const float width = std::max(texture->width() * scale, kMinTouch);
-        const float height = std::max(texture->height() * scale, kMinTouch);
+        const float width = std::max(texture->width() * scale, GameStyle::MIN_TOUCH);
+        const float height = std::max(texture->height() * scale, GameStyle::MIN_TOUCH);
         button->setIcon(std::move(image));
         button->setContentAlign(engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
         button->setWidth(width);

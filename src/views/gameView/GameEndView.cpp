@@ -15,6 +15,7 @@
 #include "utils/AssetLoader.h"
 #include "utils/CustomTools.h"
 #include "utils/Fonts.h"
+#include "utils/GameStyle.h"
 #include "utils/ViewHelper.h"
 
 namespace {
@@ -26,8 +27,6 @@ constexpr float kTitleSize = 11;
 constexpr float kTryAgainSize = 19;
 constexpr float kCloseWidth = 0.14f;
 constexpr float kCloseTouchMargin = 10;
-constexpr float kMargin = 0.03f;
-constexpr float kMinTouch = 48;
 }  // namespace
 
 GameEndView::GameEndView(std::uint32_t bgColor) : _bgColor(bgColor) {
@@ -75,7 +74,7 @@ void GameEndView::addButtons(float width, float height, float f) {
     auto closeIcon = ViewHelper::getIconButton("no.png", width, kCloseWidth);
     closeIcon->setName("endClose");
     closeIcon->setTouchMargin(kCloseTouchMargin);
-    closeIcon->setPosition(width * kMargin, width * kMargin);
+    closeIcon->setPosition(width * GameStyle::MARGIN, width * GameStyle::MARGIN);
     engine::Button* closeButton = addChild(std::move(closeIcon));
     _closeListener = closeButton->addEventListener(engine::kEventTriggered, [this](engine::Event&) {
         close(AppEvent::GAME_END_SCREEN_DISPLAY_COMPLETE);
@@ -84,7 +83,7 @@ void GameEndView::addButtons(float width, float height, float f) {
     auto tryAgain = ViewHelper::getPreFormattedButton(Fonts::myriadProBold, kTryAgainSize * f, 0,
                                                       TRY_AGAIN, 0xFFFFFF, 0xFFFFFF, 0.2);
     tryAgain->setName("tryAgain");
-    tryAgain->setPadding(kMinTouch / 4);
+    tryAgain->setPadding(GameStyle::MIN_TOUCH / 4);
     tryAgain->validate();
     tryAgain->setPosition((width - tryAgain->width()) / 2, height * 0.86f - tryAgain->height() / 2);
     engine::Button* tryAgainButton = addChild(std::move(tryAgain));

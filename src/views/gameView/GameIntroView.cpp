@@ -22,14 +22,12 @@
 #include "utils/AssetLoader.h"
 #include "utils/CustomTools.h"
 #include "utils/Fonts.h"
+#include "utils/GameStyle.h"
 #include "utils/SoundManager.h"
 #include "utils/ViewHelper.h"
 #include "views/AlertView.h"
 
 namespace {
-constexpr float kMargin = 0.03f;
-constexpr float kBackWidth = 0.14f;
-constexpr float kMinTouch = 48;
 constexpr float kTitleSize = 21;
 constexpr float kHighScoreTitleSize = 9;
 constexpr float kHighScoreSize = 18;
@@ -87,11 +85,11 @@ void GameIntroView::build() {
     float f = static_cast<float>(assetLoader().fontScaleFactor());
     addChild(std::make_unique<engine::Quad>(width, height, _bgColor));
 
-    auto back = ViewHelper::getIconButton("back.png", width, kBackWidth);
+    auto back = ViewHelper::getIconButton("back.png", width, GameStyle::BACK_WIDTH);
     back->setName("introBack");
-    back->setWidth(std::max(kMinTouch, back->width()));
-    back->setHeight(std::max(kMinTouch, back->height()));
-    back->setPosition(width * kMargin, width * kMargin);
+    back->setWidth(std::max(GameStyle::MIN_TOUCH, back->width()));
+    back->setHeight(std::max(GameStyle::MIN_TOUCH, back->height()));
+    back->setPosition(width * GameStyle::MARGIN, width * GameStyle::MARGIN);
     engine::Button* backButton = addChild(std::move(back));
     _listeners.push_back(backButton->addEventListener(engine::kEventTriggered,
                                                       [this](engine::Event&) { onBack(); }));
@@ -109,7 +107,7 @@ void GameIntroView::build() {
 void GameIntroView::addTitle(const engine::Button& back, float width, float f) {
     // Centred on the stage between the back button and its mirror, so a long name never runs
     // under the button.
-    float side = back.x() + back.width() + width * kMargin;
+    float side = back.x() + back.width() + width * GameStyle::MARGIN;
     auto title = ViewHelper::getPreFormattedLabel(Fonts::myriadProBold, kTitleSize * f, {},
                                                   0xFFFFFF, "center", width - 2 * side);
     title->setName("introTitle");
@@ -186,7 +184,7 @@ void GameIntroView::addLevelTexts(float width, float height, float f) {
     level->setName("levelText");
     level->setText("level 1");
     _levelText = addChild(std::move(level));
-    float bottom = height - width * kMargin;
+    float bottom = height - width * GameStyle::MARGIN;
     _pointsText->setY(bottom - _pointsText->height());
     _startingScoreText->setY(_pointsText->y() - _startingScoreText->height());
     _levelText->setY(_startingScoreText->y() - _levelText->height());

@@ -30,6 +30,7 @@
 #include "utils/AssetLoader.h"
 #include "utils/CustomTools.h"
 #include "utils/Fonts.h"
+#include "utils/GameStyle.h"
 #include "utils/SoundManager.h"
 #include "utils/ViewHelper.h"
 #include "views/AlertView.h"
@@ -43,16 +44,8 @@
 #include "views/gameView/QuestionTimerBar.h"
 
 namespace {
-constexpr float kMargin = 0.03f;          // of the stage width
-constexpr float kBackWidth = 0.14f;       // of the stage width
-constexpr float kMinTouch = 48;           // stage units
-constexpr float kTimerBarWidth = 0.915f;  // of the stage width
-constexpr float kTimerBarTop = 0.835f;    // of the stage height
-constexpr float kTimerBarHeight = 0.05f;  // of the stage height
-constexpr float kPowerUpIcon = 0.045f;    // of the stage height
 constexpr float kLevelSize = 16;
 constexpr float kCounterSize = 9;
-constexpr float kPowerUpSize = 10;
 constexpr float kFasterSize = 30;
 constexpr double kSlideSeconds = 0.5;
 constexpr double kCorrectSlideDelay = 0.5;
@@ -104,8 +97,8 @@ void GameViewBase::addedToStage() {
     if (!_isMixedBagView) userModel().startRound();
     _lastHighScore = userData().getHighScore(_viewId);
     const engine::Stage& stage = *this->stage();
-    _timerBarTop = stage.stageHeight() * kTimerBarTop;
-    _timerBarHeight = stage.stageHeight() * kTimerBarHeight;
+    _timerBarTop = stage.stageHeight() * GameStyle::TIMER_BAR_TOP;
+    _timerBarHeight = stage.stageHeight() * GameStyle::TIMER_BAR_HEIGHT;
 }
 
 engine::Quad* GameViewBase::addBackground() {
@@ -119,18 +112,18 @@ engine::Quad* GameViewBase::addBackground() {
 
 void GameViewBase::addButtons() {
     float width = stage()->stageWidth();
-    float size = std::max(kMinTouch, width * kBackWidth);
+    float size = std::max(GameStyle::MIN_TOUCH, width * GameStyle::BACK_WIDTH);
     addBackButton(size);
     addLevelIndicator(size);
     addPowerUpBar();
 }
 
 void GameViewBase::addBackButton(float size) {
-    auto back = ViewHelper::getIconButton("back.png", stage()->stageWidth(), kBackWidth);
+    auto back = ViewHelper::getIconButton("back.png", stage()->stageWidth(), GameStyle::BACK_WIDTH);
     back->setName("backButton");
     back->setWidth(size);
     back->setHeight(size);
-    float margin = stage()->stageWidth() * kMargin;
+    float margin = stage()->stageWidth() * GameStyle::MARGIN;
     back->setPosition(margin, margin);
     _backButton = addChild(std::move(back));
     _controlListeners.push_back(_backButton->addEventListener(
@@ -139,7 +132,7 @@ void GameViewBase::addBackButton(float size) {
 
 void GameViewBase::addLevelIndicator(float size) {
     float width = stage()->stageWidth();
-    float margin = width * kMargin;
+    float margin = width * GameStyle::MARGIN;
     float f = static_cast<float>(assetLoader().fontScaleFactor());
     auto indicator = std::make_unique<engine::Image>(
         assetLoader().assets().getTexture("faster_indicator_0.png"));
@@ -161,11 +154,12 @@ void GameViewBase::addLevelIndicator(float size) {
 void GameViewBase::addPowerUpBar() {
     float width = stage()->stageWidth(), height = stage()->stageHeight();
     float f = static_cast<float>(assetLoader().fontScaleFactor());
-    _powerUps.emplace(*this, *this, kPowerUpSize * f, height * kPowerUpIcon);
+    _powerUps.emplace(*this, *this, GameStyle::POWER_UP_COUNT_SIZE * f,
+                      height * GameStyle::POWER_UP_ICON);
     refreshPowerUpLabels();
-    engine::Rect bar{(width - width * kTimerBarWidth) / 2, _timerBarTop, width * kTimerBarWidth,
-                     _timerBarHeight};
-    _powerUps->layOut(bar, width * kMargin, height);
+    engine::Rect bar{(width - width * GameStyle::TIMER_BAR_WIDTH) / 2, _timerBarTop,
+                     width * GameStyle::TIMER_BAR_WIDTH, _timerBarHeight};
+    _powerUps->layOut(bar, width * GameStyle::MARGIN, height);
 }
 
 void GameViewBase::refreshPowerUpLabels() {
@@ -221,9 +215,9 @@ void GameViewBase::addProgressBar() {
     float width = stage()->stageWidth();
     float f = static_cast<float>(assetLoader().fontScaleFactor());
     auto bar = std::make_unique<QuestionTimerBar>(
-        width * kTimerBarWidth, _timerBarHeight, Fonts::myriadProBold, kCounterSize * f,
+        width * GameStyle::TIMER_BAR_WIDTH, _timerBarHeight, Fonts::myriadProBold, kCounterSize * f,
         [](int points) { MixedBagSlots::roundScore = points; }, [this] { progressBarCompleted(); });
-    bar->setPosition((width - width * kTimerBarWidth) / 2, _timerBarTop);
+    bar->setPosition((width - width * GameStyle::TIMER_BAR_WIDTH) / 2, _timerBarTop);
     _timerBar = addChild(std::move(bar));
 }
 

@@ -15,6 +15,7 @@
 #include "engine/runtime/Handle.h"
 #include "models/PowerUpHandlers.h"
 #include "models/vo/GameBaseVO.h"
+#include "utils/GameStyle.h"
 #include "utils/ReloadableGame.h"
 #include "utils/TimeoutTimer.h"
 #include "views/BaseView.h"
@@ -44,7 +45,7 @@ public:
     static constexpr const char* INCORRECT_FEEDBACK = "INCORRECT_FEEDBACK";
     static constexpr const char* FAIL = "FAIL";
     static constexpr const char* QUIT_MESSAGE = "Are you sure you want to end the game?";
-    static constexpr std::uint32_t FLASH_COLOR = 0x666666;
+    static constexpr std::uint32_t FLASH_COLOR = GameStyle::WRONG_FLASH;
     static constexpr double BASE_QUESTION_SECONDS = 10;
     static constexpr float QUESTION_SIZE = 30;
     static constexpr int LEVEL_UNLOCK_COINS = 200;

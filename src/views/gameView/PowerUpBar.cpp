@@ -8,6 +8,7 @@
 #include "models/UserDataModel.h"
 #include "utils/Fonts.h"
 #include "utils/GameStyle.h"
+#include "utils/ViewHelper.h"
 #include "views/gameView/PowerUpButton.h"
 
 PowerUpBar::PowerUpBar(engine::Sprite& screen, PowerUpHandlers& handlers, float fontSize,
@@ -37,11 +38,7 @@ void PowerUpBar::refresh() {
 void PowerUpBar::layOut(const engine::Rect& timerBar, float gap, float stageHeight) {
     const float barBottom = timerBar.y + timerBar.height;
     const float y = barBottom + (stageHeight - barBottom - _buttons.front()->height()) / 2;
-    float x = timerBar.x;
-    for (std::size_t i = 0; i + 1 < _buttons.size(); ++i) {
-        _buttons[i]->setPosition(x, y);
-        x += _buttons[i]->width() + gap;
-    }
+    ViewHelper::placeRow({_buttons.begin(), _buttons.end() - 1}, timerBar.x, y, gap);
     PowerUpButton* last = _buttons.back();
     last->setPosition(timerBar.x + timerBar.width - last->width(), y);
 }

@@ -10,11 +10,11 @@
 #include "engine/runtime/Services.h"
 #include "engine/ui/Label.h"
 #include "utils/CustomTools.h"
+#include "utils/GameStyle.h"
 #include "utils/ViewHelper.h"
 #include "views/BaseView.h"
 
 namespace {
-constexpr float kFrameAlpha = 0.7f;
 constexpr float kFrameLine = 1;
 constexpr float kInsetShare = 0.2f;  // of the bar's height, around the inner bar
 constexpr float kCounterMargin = 4;
@@ -32,7 +32,7 @@ QuestionTimerBar::QuestionTimerBar(float width, float height, const std::string&
     auto addLine = [this](float x, float y, float w, float h) {
         auto line = std::make_unique<engine::Quad>(w, h, 0xFFFFFF);
         line->setPosition(x, y);
-        line->setAlpha(kFrameAlpha);
+        line->setAlpha(GameStyle::BAR_FRAME_ALPHA);
         line->setTouchable(false);
         addChild(std::move(line));
     };

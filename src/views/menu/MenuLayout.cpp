@@ -4,17 +4,16 @@
 #include "engine/ui/Label.h"
 #include "utils/AssetLoader.h"
 #include "utils/Fonts.h"
+#include "utils/GameStyle.h"
 #include "utils/ViewHelper.h"
 
 namespace {
 constexpr double kBackFactor = 0.15;  // of the stage width
-constexpr float kMargin = 0.04f;      // of the stage width
 constexpr float kTouchMargin = 12;    // stage units
-constexpr float kTitleSize = 18;
-constexpr float kTitleGap = 0.02f;  // of the stage width
+constexpr float kTitleGap = 0.02f;    // of the stage width
 }  // namespace
 
-float MenuLayout::margin(float stageWidth) { return stageWidth * kMargin; }
+float MenuLayout::margin(float stageWidth) { return stageWidth * GameStyle::MENU_MARGIN; }
 
 std::unique_ptr<engine::Button> MenuLayout::backButton(float stageWidth) {
     auto back = ViewHelper::getIconButton(BACK_TEXTURE, stageWidth, kBackFactor);
@@ -25,8 +24,8 @@ std::unique_ptr<engine::Button> MenuLayout::backButton(float stageWidth) {
 
 std::unique_ptr<engine::Label> MenuLayout::title(const std::string& text, float stageWidth) {
     const float f = static_cast<float>(AssetLoader::getInstance().fontScaleFactor());
-    auto label =
-        ViewHelper::getPreFormattedLabel(Fonts::myriadProBold, kTitleSize * f, {}, 0xFFFFFF);
+    auto label = ViewHelper::getPreFormattedLabel(Fonts::myriadProBold, GameStyle::TITLE_SIZE * f,
+                                                  {}, 0xFFFFFF);
     label->setText(text);
     label->setTouchable(false);
     const float backBottom = margin(stageWidth) + backButton(stageWidth)->height();

@@ -12,6 +12,7 @@
 #include "engine/ui/PopUpManager.h"
 #include "utils/AssetLoader.h"
 #include "utils/Fonts.h"
+#include "utils/GameStyle.h"
 #include "utils/ViewHelper.h"
 
 namespace {
@@ -21,8 +22,6 @@ constexpr float kMaxPanelSize = 0.96f;  // of the stage's width and height, at t
 constexpr float kPadding = 0.06f;       // of the stage's shorter side
 constexpr float kButtonWidth = 0.3f;    // of the stage width
 constexpr float kButtonHeight = 0.07f;  // of the stage height
-constexpr float kMinTouchSize = 48;     // stage units: a child's fingertip
-constexpr float kTitleSize = 18;
 constexpr float kButtonTextSize = 12;
 
 float fontScale() { return static_cast<float>(AssetLoader::getInstance().fontScaleFactor()); }
@@ -36,8 +35,8 @@ void QuitGameConfirmation::build() {
     _panel = addChild(std::move(panel));
 
     float f = AssetLoader::getInstance().fontScaleFactor();
-    auto title = ViewHelper::getPreFormattedLabel(Fonts::myriadProBold, kTitleSize * f, {},
-                                                  0xFFFFFF, "center");
+    auto title = ViewHelper::getPreFormattedLabel(Fonts::myriadProBold, GameStyle::TITLE_SIZE * f,
+                                                  {}, 0xFFFFFF, "center");
     title->setText(TITLE);
     title->setName("quitGameConfirmationTitle");
     _title = addChild(std::move(title));
@@ -69,10 +68,11 @@ void QuitGameConfirmation::layOut() {
     float widest = stageWidth * kMaxPanelSize;
     float roomForButton = (widest - 3 * padding) / 2;
     engine::Point label = fitButtonLabels(roomForButton);
-    float buttonWidth = std::min(
-        std::max({stageWidth * kButtonWidth, label.x + label.y / 2, kMinTouchSize}), roomForButton);
+    float buttonWidth =
+        std::min(std::max({stageWidth * kButtonWidth, label.x + label.y / 2, GameStyle::MIN_TOUCH}),
+                 roomForButton);
     float buttonHeight =
-        std::max({stage.stageHeight() * kButtonHeight, 1.5f * label.y, kMinTouchSize});
+        std::max({stage.stageHeight() * kButtonHeight, 1.5f * label.y, GameStyle::MIN_TOUCH});
     float width = std::clamp(2 * buttonWidth + 3 * padding, stageWidth * kPanelWidth, widest);
 
     fitTitle(width - 2 * padding, stage.stageHeight() * kMaxPanelSize - 3 * padding - buttonHeight);
@@ -113,7 +113,7 @@ engine::Point QuitGameConfirmation::fitButtonLabels(float room) {
 
 void QuitGameConfirmation::fitTitle(float width, float heightRoom) {
     engine::TextFormat titleFormat = _title->format();
-    titleFormat.size = kTitleSize * fontScale();
+    titleFormat.size = GameStyle::TITLE_SIZE * fontScale();
     engine::TextField titleProbe(TITLE, titleFormat);
     titleFormat.size *=
         std::min({1.0f, width / titleProbe.textWidth(), heightRoom / titleProbe.textHeight()});

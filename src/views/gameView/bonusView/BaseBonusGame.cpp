@@ -24,6 +24,7 @@
 #include "utils/AssetLoader.h"
 #include "utils/CustomTools.h"
 #include "utils/Fonts.h"
+#include "utils/GameStyle.h"
 #include "utils/SoundManager.h"
 #include "utils/ViewHelper.h"
 #include "views/AlertView.h"
@@ -34,23 +35,13 @@ constexpr std::array<double, 6> kTimeFactors = {1, 0.8, 0.7, 0.6, 0.5, 0.4};
 constexpr double kBaseTime = 10;
 
 // Fractions of the stage.
-constexpr float kMargin = 0.03f;
-constexpr float kMinTouch = 48;         // stage units
-constexpr float kPowerUpIcon = 0.045f;  // of the stage height
-constexpr double kBackWidth = 0.14;
 constexpr double kAlertButtonFactor = 0.15;
-constexpr float kTimerBarWidth = 0.915f;
-constexpr float kTimerBarTop = 0.835f;
-constexpr float kTimerBarHeight = 0.05f;
 constexpr float kRewardCoin = 0.3f;
 constexpr float kRewardCoinMiddle = 0.4f;
 
 // Type sizes, times the font scale factor.
 constexpr float kBannerSize = 16;
-constexpr float kPowerUpCountSize = 10;
 constexpr float kRewardSize = 30;
-
-constexpr std::uint32_t kWhite = 0xFFFFFF;
 
 float fontScale() { return static_cast<float>(AssetLoader::getInstance().fontScaleFactor()); }
 
@@ -59,8 +50,8 @@ const engine::Texture* texture(const std::string& name) {
 }
 
 std::unique_ptr<engine::Label> whiteBold(const std::string& text, float size) {
-    auto label =
-        ViewHelper::getPreFormattedLabel(Fonts::myriadProBold, size * fontScale(), {}, kWhite);
+    auto label = ViewHelper::getPreFormattedLabel(Fonts::myriadProBold, size * fontScale(), {},
+                                                  GameStyle::WHITE);
     label->setText(text);
     return label;
 }
@@ -141,7 +132,7 @@ float BaseBonusGame::stageWidth() const { return stage()->stageWidth(); }
 float BaseBonusGame::stageHeight() const { return stage()->stageHeight(); }
 
 float BaseBonusGame::backSize() const {
-    return std::max(kMinTouch, static_cast<float>(kBackWidth) * stageWidth());
+    return std::max(GameStyle::MIN_TOUCH, GameStyle::BACK_WIDTH * stageWidth());
 }
 
 void BaseBonusGame::buildFrame() {
@@ -149,11 +140,11 @@ void BaseBonusGame::buildFrame() {
     background->setName("bonusBackground");
     _background = addChild(std::move(background));
 
-    auto back = ViewHelper::getIconButton("back.png", stageWidth(), kBackWidth);
+    auto back = ViewHelper::getIconButton("back.png", stageWidth(), GameStyle::BACK_WIDTH);
     back->setName("bonusBack");
     back->setWidth(backSize());
     back->setHeight(backSize());
-    back->setPosition(kMargin * stageWidth(), kMargin * stageWidth());
+    back->setPosition(GameStyle::MARGIN * stageWidth(), GameStyle::MARGIN * stageWidth());
     _back = back->addEventListener(engine::kEventTriggered, [this](engine::Event&) { onBack(); });
     addChild(std::move(back));
 
@@ -177,18 +168,19 @@ void BaseBonusGame::addBanner() {
     word->setX(coinImage->x() + coinImage->width() + gap);
     const float bannerWidth = word->x() + word->textWidth();
     // Centred across the stage, level with the back button and clear of it.
-    const float backRight = kMargin * stageWidth() + backSize();
-    const float widest = stageWidth() - 2 * (backRight + kMargin * stageWidth());
+    const float backRight = GameStyle::MARGIN * stageWidth() + backSize();
+    const float widest = stageWidth() - 2 * (backRight + GameStyle::MARGIN * stageWidth());
     if (bannerWidth > widest) banner->setScale(widest / bannerWidth);
-    const float backMiddle = kMargin * stageWidth() + backSize() / 2;
+    const float backMiddle = GameStyle::MARGIN * stageWidth() + backSize() / 2;
     banner->setPosition((stageWidth() - banner->width()) / 2, backMiddle - banner->height() / 2);
     addChild(std::move(banner));
 }
 
 void BaseBonusGame::addTimerBar() {
-    const float width = kTimerBarWidth * stageWidth();
-    const float height = kTimerBarHeight * stageHeight();
-    _timerBarBounds = {(stageWidth() - width) / 2, kTimerBarTop * stageHeight(), width, height};
+    const float width = GameStyle::TIMER_BAR_WIDTH * stageWidth();
+    const float height = GameStyle::TIMER_BAR_HEIGHT * stageHeight();
+    _timerBarBounds = {(stageWidth() - width) / 2, GameStyle::TIMER_BAR_TOP * stageHeight(), width,
+                       height};
     auto bar = std::make_unique<TimerBar>(width, height);
     bar->setPosition(_timerBarBounds.x, _timerBarBounds.y);
     bar->setOnEmpty([this] {
@@ -199,14 +191,15 @@ void BaseBonusGame::addTimerBar() {
 }
 
 void BaseBonusGame::addPowerUps() {
-    _powerUps.emplace(*this, *this, kPowerUpCountSize * fontScale(), kPowerUpIcon * stageHeight());
+    _powerUps.emplace(*this, *this, GameStyle::POWER_UP_COUNT_SIZE * fontScale(),
+                      GameStyle::POWER_UP_ICON * stageHeight());
     refreshPowerUpLabels();
 }
 
 // Laid out again with every count, as the counts' widths change.
 void BaseBonusGame::refreshPowerUpLabels() {
     _powerUps->refresh();
-    _powerUps->layOut(_timerBarBounds, kMargin * stageWidth(), stageHeight());
+    _powerUps->layOut(_timerBarBounds, GameStyle::MARGIN * stageWidth(), stageHeight());
 }
 
 void BaseBonusGame::beginTiming() {
@@ -271,11 +264,11 @@ void BaseBonusGame::showRewardPanel() {
     coin->setName("rewardCoin");
     coin->setPosition((stageWidth() - coin->width()) / 2,
                       kRewardCoinMiddle * stageHeight() - coin->height() / 2);
-    const float countTop = coin->y() + coin->height() + kMargin * stageHeight();
+    const float countTop = coin->y() + coin->height() + GameStyle::MARGIN * stageHeight();
     panel->addChild(std::move(coin));
     auto count = std::make_unique<NumberSequenceTextField>(
         static_cast<std::int32_t>(_coinsAtStart), true, Fonts::myriadProBold,
-        kRewardSize * fontScale(), kWhite, "center");
+        kRewardSize * fontScale(), GameStyle::WHITE, "center");
     count->label()->setName("rewardCount");
     count->label()->setWidth(stageWidth());
     count->setY(countTop);
@@ -318,8 +311,8 @@ void BaseBonusGame::onBack() {
     std::vector<std::unique_ptr<engine::Button>> buttons;
     buttons.push_back(std::move(yes));
     buttons.push_back(std::move(no));
-    auto alert = std::make_unique<AlertView>(QUIT_MESSAGE, kWhite, std::string{}, std::string{},
-                                             std::move(buttons), 0.2f);
+    auto alert = std::make_unique<AlertView>(QUIT_MESSAGE, GameStyle::WHITE, std::string{},
+                                             std::string{}, std::move(buttons), 0.2f);
     const std::uint32_t color = _color;
     _quitAlert = engine::PopUpManager::addPopUp(std::move(alert), true, true, [color] {
         return std::make_unique<engine::Quad>(1, 1, color);

@@ -13,6 +13,7 @@
 #include "engine/display/Geometry.h"
 #include "engine/runtime/Handle.h"
 #include "models/PowerUpHandlers.h"
+#include "utils/GameStyle.h"
 #include "utils/ReloadableGame.h"
 #include "utils/TimeoutTimer.h"
 #include "views/BaseView.h"
@@ -33,7 +34,7 @@ public:
     static constexpr const char* BACK_BUTTON_CLICK = "BACK_BUTTON_CLICK";
     static constexpr const char* QUIT_MESSAGE = "Are you sure you want to end the game?";
     static constexpr std::int64_t REWARD_COINS = 10;
-    static constexpr std::uint32_t WRONG_MOVE_COLOR = 0x666666;
+    static constexpr std::uint32_t WRONG_MOVE_COLOR = GameStyle::WRONG_FLASH;
     static constexpr double WRONG_MOVE_MS = 500;
     static constexpr int FIRST_PUZZLE_MS = 200;
     static constexpr int RESTART_MS = 200;

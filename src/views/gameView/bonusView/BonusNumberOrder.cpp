@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "utils/AssetLoader.h"
 #include "utils/Fonts.h"
+#include "utils/GameStyle.h"
 #include "utils/MathRandom.h"
 #include "utils/ViewHelper.h"
 #include "views/gameView/bonusView/BonusPiece.h"
@@ -20,7 +21,6 @@ constexpr float kGridGap = 0.5f;
 constexpr float kPieceAlpha = 0.5f;
 constexpr float kNumberSize = 22;  // times the font scale factor
 constexpr float kOrderSize = 18;
-constexpr std::uint32_t kWhite = 0xFFFFFF;
 
 constexpr float kNumberFill = 0.56f;  // of the circle's width, at most: inside its ring
 constexpr float kShadowOffset = 1.5f;
@@ -92,7 +92,7 @@ std::unique_ptr<engine::DisplayObject> BonusNumberOrder::numberedCircle(int valu
                                                     {"pieceNumber", 0}};
     for (const auto& [name, offset] : layers) {
         auto number = ViewHelper::getPreFormattedLabel(
-            Fonts::myriadProBold, kNumberSize * fontScale(), {}, kWhite, "center");
+            Fonts::myriadProBold, kNumberSize * fontScale(), {}, GameStyle::WHITE, "center");
         number->setText(std::to_string(value));
         number->setName(name);
         number->setTouchable(false);
@@ -110,7 +110,7 @@ std::unique_ptr<engine::DisplayObject> BonusNumberOrder::numberedCircle(int valu
 
 void BonusNumberOrder::addOrderLabel(const engine::Rect& grid) {
     auto label = ViewHelper::getPreFormattedLabel(Fonts::myriadProBold, kOrderSize * fontScale(),
-                                                  {}, kWhite, "center");
+                                                  {}, GameStyle::WHITE, "center");
     label->setText(_order);
     label->setName("orderLabel");
     label->setTouchable(false);
