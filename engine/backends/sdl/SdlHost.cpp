@@ -375,6 +375,10 @@ void SdlHost::drawOnSurface() {
         return;
     }
     sent_.clear();
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return;
+    // X11 refuses (and ends the program over) a rectangle that reaches outside the window.
+    const SDL_Rect window{0, 0, surface->w, surface->h};
     for (const PixelRect& r : damage.rects) {
         int left = 0, top = 0, right = 0, bottom = 0;
         SDL_RenderLogicalToWindow(sdlRenderer_, static_cast<float>(r.x), static_cast<float>(r.y),
@@ -382,8 +386,10 @@ void SdlHost::drawOnSurface() {
         SDL_RenderLogicalToWindow(sdlRenderer_, static_cast<float>(r.x + r.width),
                                   static_cast<float>(r.y + r.height), &right, &bottom);
         // A scaled edge may spill into the next window pixel.
-        sent_.push_back({left - 1, top - 1, right - left + 2, bottom - top + 2});
+        SDL_Rect rect{left - 1, top - 1, right - left + 2, bottom - top + 2};
+        if (SDL_IntersectRect(&rect, &window, &rect)) sent_.push_back(rect);
     }
+    if (sent_.empty()) return;
     SDL_UpdateWindowSurfaceRects(window_, sent_.data(), static_cast<int>(sent_.size()));
 }
 
