@@ -19,6 +19,9 @@ namespace engine {
 namespace {
 
 constexpr int kMixerChannels = 32;
+constexpr int kFrequency = 44100;
+constexpr int kChannels = 1;
+constexpr int kBufferFrames = 1024;
 // SDL numbers the devices it opens from 2 (1 is its old single device) up to 16.
 constexpr SDL_AudioDeviceID kFirstDevice = 2;
 constexpr SDL_AudioDeviceID kLastDevice = 16;
@@ -159,7 +162,7 @@ private:
     std::shared_ptr<Mix_Chunk> part_;
 };
 
-SdlSound::SdlSound() { mixerOpen_ = openMixer(); }
+SdlSound::SdlSound(double closeAfterMs) : closeAfterMs_(closeAfterMs) { mixerOpen_ = openMixer(); }
 
 SdlSound::~SdlSound() {
     stopAll();
@@ -175,7 +178,7 @@ SdlSound::~SdlSound() {
     musicOccupants_.clear();
     sounds_.clear();
     if (!mixerOpen_) return;
-    Mix_CloseAudio();
+    if (device_) Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -186,7 +189,7 @@ bool SdlSound::openWithDriver(const char* driver) {
     bool wasInit = SDL_WasInit(SDL_INIT_AUDIO) != 0;
     if (driver && wasInit && SDL_AudioInit(driver) != 0) return false;
     if (!wasInit && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kBufferFrames) == 0) return true;
     std::fprintf(stderr, "sound: no audio device with driver %s: %s\n",
                  driver ? driver : "(default)", Mix_GetError());
     if (!wasInit) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -199,25 +202,59 @@ bool SdlSound::openMixer() {
         return false;
     }
     Mix_Init(MIX_INIT_OGG);
+    const char* name = SDL_GetCurrentAudioDriver();
+    driver_ = name ? name : "";
+    return setUpMixer();
+}
+
+bool SdlSound::setUpMixer() {
     Mix_AllocateChannels(kMixerChannels);
     cueOccupants_.assign(kMixerChannels, nullptr);
     Uint16 format = 0;
     int channels = 0;
     Mix_QuerySpec(&frequency_, &format, &channels);
     bytesPerFrame_ = static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * channels;
-    const char* name = SDL_GetCurrentAudioDriver();
-    driver_ = name ? name : "";
     Mix_ChannelFinished(onChannelFinished);
     Mix_HookMusicFinished(onMusicFinished);
     device_ = openedDevice();
+    deviceOn_ = true;
     runDevice(false);
     return frequency_ > 0 && bytesPerFrame_ > 0;
 }
 
-void SdlSound::runDevice(bool run) {
-    if (!device_ || deviceOn_ == run) return;
-    SDL_PauseAudioDevice(device_, run ? 0 : 1);
-    deviceOn_ = run;
+bool SdlSound::reopen() {
+    const int frequency = frequency_, bytesPerFrame = bytesPerFrame_;
+    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kBufferFrames) != 0) {
+        std::fprintf(stderr, "sound: cannot open the audio device again: %s\n", Mix_GetError());
+        return false;
+    }
+    if (!setUpMixer()) return false;
+    // Decoded cues are in the device's format: another one decodes them again.
+    if (frequency != frequency_ || bytesPerFrame != bytesPerFrame_) {
+        for (auto& [id, entry] : sounds_) entry.chunk.reset();
+    }
+    return true;
+}
+
+void SdlSound::closeWhenSilentLongEnough() {
+    if (!device_ || deviceOn_ || silentSinceMs_ < 0) return;
+    if (nowMs() - silentSinceMs_ < closeAfterMs_) return;
+    Mix_CloseAudio();
+    device_ = 0;
+    silentSinceMs_ = -1;
+}
+
+bool SdlSound::runDevice(bool run) {
+    if (run && !device_ && !reopen()) return false;
+    if (!device_) return false;
+    if (deviceOn_ != run) {
+        SDL_PauseAudioDevice(device_, run ? 0 : 1);
+        deviceOn_ = run;
+        silentSinceMs_ = run ? -1 : nowMs();
+        // The main loop may sleep meanwhile: it wakes to close the device.
+        if (!run) wakeMainLoopAfter(closeAfterMs_);
+    }
+    return true;
 }
 
 bool SdlSound::deviceRunning() const {
@@ -232,6 +269,8 @@ bool SdlSound::decoded(const std::string& id) const {
 bool SdlSound::decode(Entry& entry) {
     if (entry.chunk) return true;
     if (entry.undecodable) return false;
+    // The mixer decodes into the device's format: the device must be open.
+    if (!device_ && !reopen()) return false;
     entry.chunk.reset(Mix_LoadWAV(entry.file.c_str()), Mix_FreeChunk);
     if (!entry.chunk) {
         std::fprintf(stderr, "sound: cannot decode %s: %s\n", entry.file.c_str(), Mix_GetError());
@@ -290,6 +329,9 @@ std::shared_ptr<SdlSound::Channel> SdlSound::startCue(Entry& entry, double start
     auto channel = std::make_shared<Channel>(life_.token(), SoundKind::Cue,
                                              Channel::Timing{startMs, length, length, repetitions});
     if (!mixerOpen_ || !entry.chunk || length <= 0) return channel;
+    // Opening the device again sets the mixer's channels up anew, and may drop the decoded
+    // sound: it comes before choosing a channel or cutting the sound.
+    if (!runDevice(true) || !decode(entry)) return channel;
     auto frames = static_cast<Uint32>(startMs * frequency_ / 1000.0);
     Uint32 offset = std::min(frames * static_cast<Uint32>(bytesPerFrame_), entry.chunk->alen);
     std::shared_ptr<Mix_Chunk> part;
@@ -305,7 +347,6 @@ std::shared_ptr<SdlSound::Channel> SdlSound::startCue(Entry& entry, double start
     }
     int mixerChannel = static_cast<int>(free - cueOccupants_.begin());
     Mix_Volume(mixerChannel, mixerVolume(volume));
-    runDevice(true);
     Mix_Chunk* chunk = part ? part.get() : entry.chunk.get();
     if (Mix_PlayChannel(mixerChannel, chunk, repetitions - 1) != mixerChannel) return channel;
     channel->attachCue(mixerChannel, entry.chunk, part);
@@ -321,9 +362,8 @@ std::shared_ptr<SdlSound::Channel> SdlSound::startMusic(const Entry& entry, doub
     auto channel = std::make_shared<Channel>(
         life_.token(), SoundKind::Music,
         Channel::Timing{startMs, entry.durationMs - startMs, entry.durationMs, repetitions});
-    if (!mixerOpen_ || !entry.music) return channel;
+    if (!mixerOpen_ || !entry.music || !runDevice(true)) return channel;
     Mix_VolumeMusic(mixerVolume(volume));
-    runDevice(true);
     if (Mix_FadeInMusicPos(entry.music.get(), repetitions, 0, startMs / 1000.0) != 0) {
         std::fprintf(stderr, "sound: music plays silent: %s\n", Mix_GetError());
         return channel;
@@ -367,6 +407,7 @@ void SdlSound::update() {
                   std::any_of(cueOccupants_.begin(), cueOccupants_.end(),
                               [](const auto& channel) { return channel != nullptr; });
     if (!mixing) runDevice(false);
+    closeWhenSilentLongEnough();
     // Callbacks may play or stop sounds: they run once the lists are settled.
     for (auto& channel : ended) channel->reportEnd();
 }

@@ -119,6 +119,28 @@ TEST_F(SdlSoundTest, TheDeviceRunsOnlyWhileASoundPlaysAndCuesDecodeOnFirstPlay) 
     EXPECT_FALSE(sound.deviceRunning());
 }
 
+TEST_F(SdlSoundTest, TheDeviceClosesAfterASpellOfSilenceAndOpensAgainForTheNextSound) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlSound sound(50);
+    sound.add("Click", TestOgg::make(folder.path(), "click", 60), SoundKind::Cue);
+    sound.add("MenuLoop", TestOgg::make(folder.path(), "menu", 100), SoundKind::Music);
+    ASSERT_TRUE(runFramesUntil(sound, [&] { return !sound.deviceOpen(); }));
+    int ends = 0;
+    for (const char* id : {"Click", "MenuLoop", "Click"}) {
+        sound.play(id)->onEnd({owner.token(), [&] { ++ends; }});
+        EXPECT_TRUE(sound.deviceRunning()) << id;
+        ASSERT_TRUE(runFramesUntil(sound, [&] { return !sound.deviceOpen(); })) << id;
+    }
+    // Each sound played through the mixer to its end, on a device opened again for it.
+    EXPECT_EQ(ends, 3);
+    auto music = sound.play("MenuLoop", 0, 100);
+    EXPECT_TRUE(sound.deviceRunning());
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    sound.update();
+    EXPECT_TRUE(sound.deviceOpen()) << "the device stays open while music plays";
+    EXPECT_TRUE(music->playing());
+}
+
 TEST_F(SdlSoundTest, NoUsableDeviceOrFileMeansSilenceNotFailure) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     SdlSound sound;
