@@ -115,7 +115,49 @@ TEST_F(AssetStoreTest, ReloadingReplacesAndClearEmpties) {
     EXPECT_EQ(store.size(), 0u);
 }
 
-TEST(AssetStoreOnBuiltFolderTest, LoadsEveryPageOnce) {
+TEST_F(AssetStoreTest, AnOnDemandPageLoadsWhenOneOfItsPicturesIsFirstAskedFor) {
+    fs::copy_file(dir / "page.png", dir / "later.png");
+    write(R"({"format": 1, "scale": 1, "pages": [{"file": "page.png"},
+                 {"file": "later.png", "width": 4, "height": 4, "onDemand": true},
+                 {"file": "gone.png", "width": 4, "height": 4, "onDemand": true}],
+              "textures": {"now.png": {"page": 0, "x": 0, "y": 0, "width": 1, "height": 1},
+                           "later.png": {"page": 1, "x": 1, "y": 1, "width": 2, "height": 2},
+                           "later2.png": {"page": 1, "x": 0, "y": 0, "width": 1, "height": 1},
+                           "gone.png": {"page": 2, "x": 0, "y": 0, "width": 1, "height": 1}}})");
+    ASSERT_TRUE(store.loadFolder(dir.string(), factory, 2));
+    const std::string now = (dir / "page.png").string(), later = (dir / "later.png").string();
+    EXPECT_EQ(factory.loads, 2) << "the size read in SetUp, then the page needed at once";
+    EXPECT_EQ(store.residentPages(), std::vector<std::string>{now});
+    EXPECT_TRUE(store.hasTexture("later.png")) << "known before its page is loaded";
+
+    const engine::Texture* t = store.getTexture("later.png");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->region().x, 1);
+    EXPECT_FLOAT_EQ(t->width(), 1);
+    EXPECT_EQ(t->page()->width(), pageSide);
+    EXPECT_EQ(store.getTextures("later").size(), 2u);
+    EXPECT_EQ(factory.loads, 3) << "each page loads once";
+    EXPECT_EQ(store.residentPages(), (std::vector<std::string>{now, later}));
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(store.getTexture("gone.png"), nullptr);
+    EXPECT_EQ(store.getTexture("gone.png"), nullptr);
+    std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("cannot be loaded for \"gone.png\""), std::string::npos) << said;
+    EXPECT_EQ(said.find("cannot be loaded", said.find("cannot be loaded") + 1), std::string::npos)
+        << "reported once: " << said;
+}
+
+TEST_F(AssetStoreTest, AnOnDemandPageWithoutItsSizeIsADamagedFolder) {
+    write(R"({"format": 1, "scale": 1, "pages": [{"file": "page.png", "onDemand": true}],
+              "textures": {"a.png": {"page": 0, "x": 0, "y": 0, "width": 1, "height": 1}}})");
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(store.loadFolder(dir.string(), factory, 1));
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("without its size"), std::string::npos);
+    EXPECT_EQ(store.size(), 0u);
+}
+
+TEST(AssetStoreOnBuiltFolderTest, LoadsThePagesNeededAtOnceAndEveryOtherOnlyWhenAskedFor) {
     asset_test::HeaderTextureFactory factory;
     engine::AssetStore store;
     ASSERT_TRUE(store.loadFolder(asset_test::folder(2), factory, 2));
@@ -123,7 +165,13 @@ TEST(AssetStoreOnBuiltFolderTest, LoadsEveryPageOnce) {
     for (const auto& entry : fs::directory_iterator(asset_test::folder(2))) {
         pages += entry.path().extension() == ".png";
     }
-    EXPECT_EQ(factory.loads, pages);
+    const int atOnce = factory.loads;
+    EXPECT_LT(atOnce, pages) << "the costumes' pages wait for the dressing editor";
+    EXPECT_EQ(static_cast<int>(store.residentPages().size()), atOnce);
+    EXPECT_FALSE(store.getTextures("costume").empty());
+    EXPECT_GT(factory.loads, atOnce) << "asking for the costumes loaded their pages";
+    for (const std::string& name : store.names()) EXPECT_NE(store.getTexture(name), nullptr);
+    EXPECT_EQ(factory.loads, pages) << "every page loads once";
     EXPECT_GT(store.size(), 150u);
 }
 
