@@ -1,6 +1,7 @@
 // One frame of a running keypad question: the Addition screen with its timer bar shrinking and
-// its points counter changing, drawn by the headless software renderer. Reports draw calls,
-// heap allocations and main-thread CPU time per frame.
+// its points counter changing, drawn by the headless software renderer into its kept picture.
+// Reports draw calls, heap allocations, main-thread CPU time per frame and the pixels rasterised
+// per second of virtual time.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -33,6 +34,7 @@ struct RunningQuestion {
     MathsApp game{host.app()};
     int frames = 0;
     int drawCalls = 0;
+    std::int64_t pixels = 0;
     double cpuMs = 0;
 
     RunningQuestion() {
@@ -46,6 +48,7 @@ struct RunningQuestion {
         host.onFrame([this](const engine::FrameCost& cost) {
             ++frames;
             cpuMs += cost.cpuMs;
+            pixels += cost.pixels;
             if (cost.drawn) drawCalls = cost.drawCalls;
         });
     }
@@ -65,6 +68,7 @@ void BM_FrameOfARunningKeypadQuestion(benchmark::State& state) {
     for (int i = 0; i < 30; ++i) question.host.advance(kFrameMs);
     question.frames = 0;
     question.cpuMs = 0;
+    question.pixels = 0;
     long allocated = 0;
     long before = bench::allocations.load();
     int sinceRefill = 0;
@@ -84,6 +88,8 @@ void BM_FrameOfARunningKeypadQuestion(benchmark::State& state) {
     state.counters["draw_calls"] = question.drawCalls;
     state.counters["allocs_per_frame"] = static_cast<double>(allocated) / frames;
     state.counters["cpu_ms_per_frame"] = question.cpuMs / frames;
+    state.counters["pixels_per_second"] =
+        static_cast<double>(question.pixels) / (frames * kFrameMs / 1000.0);
     state.counters["still_running"] = question.questionRuns() ? 1 : 0;
 }
 BENCHMARK(BM_FrameOfARunningKeypadQuestion)->Unit(benchmark::kMicrosecond);
