@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -32,6 +35,45 @@ TEST(StartUp, AHighDensityScreenLoadsTheTwoTimesPictures) {
     EXPECT_EQ(AssetLoader::getInstance().scaleFactor(), 2);
     EXPECT_EQ(AssetLoader::getInstance().folderName(), "assets/2x");
     EXPECT_NE(AssetLoader::getInstance().assets().getTexture("back.png"), nullptr);
+}
+
+// The files of the pages of `folder` that its descriptor marks on demand.
+std::set<std::string> onDemandPages(const std::string& folder) {
+    std::ifstream in(std::filesystem::path(folder) / engine::AssetStore::kDescriptor);
+    nlohmann::json descriptor = nlohmann::json::parse(in);
+    std::set<std::string> files;
+    for (const auto& page : descriptor["pages"]) {
+        if (page.value("onDemand", false)) {
+            files.insert(
+                (std::filesystem::path(folder) / page["file"].get<std::string>()).string());
+        }
+    }
+    return files;
+}
+
+std::set<std::string> residentPages() {
+    std::vector<std::string> pages = AssetLoader::getInstance().assets().residentPages();
+    return {pages.begin(), pages.end()};
+}
+
+TEST(StartUp, TheCostumesPagesStayOutOfMemoryUntilTheDressingEditorOpens) {
+    for (double dpi : {160.0, 350.0}) {
+        StartedGame started(dpi);
+        started.host.advance(1500);
+        const std::set<std::string> later = onDemandPages(AssetLoader::getInstance().folderPath());
+        ASSERT_FALSE(later.empty()) << dpi << " dpi";
+        for (const std::string& page : residentPages()) {
+            EXPECT_EQ(later.count(page), 0u) << page << " is in memory on the home screen";
+        }
+        ASSERT_TRUE(started.host.tap("menuButton"));
+        started.host.advance(1000);
+        ASSERT_TRUE(started.host.tap("menuMakeover"));
+        started.host.advance(1500);
+        const std::set<std::string> now = residentPages();
+        for (const std::string& page : later) {
+            EXPECT_EQ(now.count(page), 1u) << page << " is not in memory in the dressing editor";
+        }
+    }
 }
 
 TEST(StartUp, StageIsHalfTheNativeSizeWithTheViewportOverAllOfIt) {
