@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "GameContext.h"
 #include "engine/runtime/FileLocalStore.h"
 #include "engine/runtime/Services.h"
 #include "models/UserDataDocument.h"
@@ -20,6 +21,7 @@ void BM_WriteThroughFileStore(benchmark::State& state) {
         return;
     }
     {
+        GameContext context;
         engine::FileLocalStore store(folder);
         engine::services().store = &store;
         UserDataModel& data = UserDataModel::getInstance();

@@ -7,6 +7,7 @@
 #include "engine/runtime/Device.h"
 #include "engine/runtime/Services.h"
 #include "engine/runtime/UncaughtErrors.h"
+#include "engine/ui/PopUpManager.h"
 #include "events/AppEvent.h"
 #include "models/UserDataModel.h"
 #include "utils/AdView.h"
@@ -29,7 +30,12 @@ MathsApp::MathsApp(engine::Application& application) : _application(application)
     onLoaded();
 }
 
-MathsApp::~MathsApp() { engine::setUncaughtErrorHandler(nullptr); }
+MathsApp::~MathsApp() {
+    engine::PopUpManager::removeAllPopUps();
+    _application.stage().removeChild(_app);
+    engine::disposePending();
+    engine::setUncaughtErrorHandler(nullptr);
+}
 
 void MathsApp::onLoaded() {
     engine::Stage& stage = _application.stage();

@@ -1,8 +1,9 @@
-// The entry object: obtains the player document, puts the root view on the display layer, loads
-// the pictures for the screen density, and routes the device's notifications (focus, resize) to
-// the root view.
+// The entry object: makes the game context, obtains the player document, puts the root view on
+// the display layer, loads the pictures for the screen density, and routes the device's
+// notifications (focus, resize) to the root view.
 #pragma once
 
+#include "GameContext.h"
 #include "engine/runtime/Handle.h"
 
 namespace engine {
@@ -17,6 +18,8 @@ public:
 
     // Runs the whole start-up on `application`, which must outlive this object.
     explicit MathsApp(engine::Application& application);
+    // Takes the root view and the pop-ups off the stage first: they go while the context that
+    // their screens use still stands.
     ~MathsApp();
     MathsApp(const MathsApp&) = delete;
     MathsApp& operator=(const MathsApp&) = delete;
@@ -36,6 +39,7 @@ private:
     void onFocusLost();
     void onFocusRegained();
 
+    GameContext _context;
     engine::Application& _application;
     App* _app = nullptr;
     bool _started = false;

@@ -1,11 +1,10 @@
 #include "engine/runtime/Services.h"
 
+#include "engine/runtime/EngineContext.h"
+
 namespace engine {
 
-Services& services() {
-    static Services instance;
-    return instance;
-}
+Services& services() { return EngineContext::current().services(); }
 
 void installPlatformServices(const PlatformServices& platform) {
     Services& s = services();

@@ -1,5 +1,5 @@
-// The platform services of the process, set up once at start by the backend (or by a test) and
-// taken from here by the engine's and the game's single instances.
+// The platform services of a run, set up at start by the backend (or by a test) and taken from
+// here by the engine's and the game's single instances. They live in the current EngineContext.
 #pragma once
 
 namespace engine {
@@ -32,7 +32,7 @@ struct Services {
     Installation* installation = nullptr;
 };
 
-// The one registry of the process.
+// The registry of the current engine context.
 Services& services();
 
 // What a platform supplies beside the main loop's own clock, timers, juggler and stage.

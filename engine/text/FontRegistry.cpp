@@ -3,6 +3,8 @@
 #include <cassert>
 #include <map>
 
+#include "engine/runtime/EngineContext.h"
+
 namespace engine {
 
 namespace {
@@ -12,10 +14,7 @@ struct Registry {
     unsigned version = 0;
 };
 
-Registry& registry() {
-    static Registry instance;
-    return instance;
-}
+Registry& registry() { return EngineContext::current().part<Registry>(); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
-// The process's bitmap fonts by name. Labels name their font and find it here when they lay out,
-// so a font registered after a label was made is used as soon as it exists.
+// The bitmap fonts of the current engine context by name. Labels name their font and find it
+// here when they lay out, so a font registered after a label was made is used as soon as it
+// exists.
 #pragma once
 
 #include <memory>

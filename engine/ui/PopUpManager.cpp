@@ -4,6 +4,7 @@
 
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
+#include "engine/runtime/EngineContext.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Services.h"
 #include "engine/runtime/UncaughtErrors.h"
@@ -18,10 +19,7 @@ struct State {
     OverlayFactory overlayFactory;
 };
 
-State& state() {
-    static State instance;
-    return instance;
-}
+State& state() { return EngineContext::current().part<State>(); }
 
 }  // namespace
 

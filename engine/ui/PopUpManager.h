@@ -1,7 +1,7 @@
 // The pop-up layer above everything on the stage: alerts, dialogs and notices. A modal pop-up
 // lies above an overlay that covers the whole stage and takes every touch meant for what lies
-// under it. The layer lives on the stage of the process's services and is raised to the top each
-// time a pop-up is added.
+// under it. The layer lives on the stage of the current engine context's services and is raised to
+// the top each time a pop-up is added.
 #pragma once
 
 #include <functional>

@@ -2,13 +2,16 @@
 
 #include <optional>
 
+#include "engine/runtime/EngineContext.h"
+
 namespace engine {
 
 namespace {
-std::optional<Theme>& installed() {
-    static std::optional<Theme> theme;
-    return theme;
-}
+struct Installed {
+    std::optional<Theme> theme;
+};
+
+std::optional<Theme>& installed() { return EngineContext::current().part<Installed>().theme; }
 }  // namespace
 
 Theme Theme::stock(const std::string& fontName, float fontSize) {

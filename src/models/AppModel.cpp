@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "GameContext.h"
 #include "models/GameTable.h"
 
 namespace {
@@ -11,10 +12,7 @@ constexpr std::array<const char*, 7> dayNames = {
 };
 }  // namespace
 
-AppModel& AppModel::getInstance() {
-    static AppModel instance;
-    return instance;
-}
+AppModel& AppModel::getInstance() { return GameContext::current().appModel(); }
 
 AppModel::AppModel() {
     _subjects.reserve(GameTable::ROWS.size() + 1);

@@ -21,7 +21,7 @@ public:
     AppModel& operator=(const AppModel&) = delete;
 
     // A new list of the catalogue's own records, in catalogue order; the caller may reorder or
-    // shorten it. The records live as long as the process.
+    // shorten it. The records live as long as the game context.
     std::vector<const SubjectVO*> subjects() const;
     // The first subject with that id, or nullptr.
     const SubjectVO* getSubjectWithID(const std::string& id) const;
@@ -29,6 +29,7 @@ public:
     std::string getDCDayName(int index) const;
 
 private:
+    friend class GameContext;
     AppModel();
 
     std::vector<SubjectVO> _subjects;

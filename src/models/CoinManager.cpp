@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "GameContext.h"
 #include "engine/runtime/Analytics.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Services.h"
@@ -13,10 +14,7 @@ constexpr std::int64_t DAILY_COINS = 10;
 constexpr std::int64_t DAY_MS = 86400000;
 }  // namespace
 
-CoinManager& CoinManager::getInstance() {
-    static CoinManager instance;
-    return instance;
-}
+CoinManager& CoinManager::getInstance() { return GameContext::current().coins(); }
 
 void CoinManager::initialise(std::shared_ptr<PlayerGameData> record) {
     _record = std::move(record);

@@ -30,6 +30,7 @@ public:
     static std::int64_t daysBetween(std::int64_t firstMs, std::int64_t secondMs);
 
 private:
+    friend class GameContext;
     CoinManager() = default;
     void changeBy(std::int64_t value, bool announce);
 

@@ -5,6 +5,8 @@
 
 #include "engine/runtime/NumberText.h"
 
+#include "GameContext.h"
+
 LevelConfig::LevelConfig()
     : _levels{
           {"1", {0, 1000, 100, "200,400,600,800,1000"}},
@@ -16,10 +18,7 @@ LevelConfig::LevelConfig()
           {"6", {16000, 32000000000.0, 400, "19200,22400,25600,28800,32000000000"}},
       } {}
 
-const LevelConfig& LevelConfig::getLevelConfig() {
-    static const LevelConfig table;
-    return table;
-}
+const LevelConfig& LevelConfig::getLevelConfig() { return GameContext::current().levels(); }
 
 const LevelConfig::Level* LevelConfig::find(std::string_view level) const {
     auto found = _levels.find(level);

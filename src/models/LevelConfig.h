@@ -21,7 +21,7 @@ public:
         std::vector<double> fasterMarks() const;
     };
 
-    // The one table of the process; its values never change.
+    // The table of the current game context; its values never change.
     static const LevelConfig& getLevelConfig();
 
     // The row of a level text "1" to "6", or nullptr for any other text.
@@ -30,6 +30,7 @@ public:
     std::vector<std::string> levels() const;
 
 private:
+    friend class GameContext;
     LevelConfig();
 
     std::map<std::string, Level, std::less<>> _levels;

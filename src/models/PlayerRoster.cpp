@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "GameContext.h"
 #include "engine/runtime/LocalStore.h"
 #include "engine/runtime/Services.h"
 #include "models/PindoFur.h"
@@ -27,10 +28,7 @@ bool holdsDocument(const engine::LocalRecord& record) {
 
 }  // namespace
 
-PlayerRoster& PlayerRoster::getInstance() {
-    static PlayerRoster instance;
-    return instance;
-}
+PlayerRoster& PlayerRoster::getInstance() { return GameContext::current().roster(); }
 
 PlayerRoster::PlayerRoster() { load(); }
 

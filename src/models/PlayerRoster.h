@@ -56,6 +56,7 @@ public:
     const std::string& lastError() const { return _lastError; }
 
 private:
+    friend class GameContext;
     PlayerRoster();
     void load();
     bool readList(const nlohmann::json& stored);

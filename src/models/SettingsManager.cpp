@@ -1,14 +1,12 @@
 #include "models/SettingsManager.h"
 
+#include "GameContext.h"
 #include "engine/runtime/Analytics.h"
 #include "engine/runtime/Services.h"
 #include "engine/runtime/Timers.h"
 #include "events/AppEvent.h"
 
-SettingsManager& SettingsManager::getInstance() {
-    static SettingsManager instance;
-    return instance;
-}
+SettingsManager& SettingsManager::getInstance() { return GameContext::current().settings(); }
 
 void SettingsManager::initialise() {
     _settings = SettingsVO();

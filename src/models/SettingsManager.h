@@ -30,6 +30,7 @@ public:
     const SettingsVO& settings() const { return _settings; }
 
 private:
+    friend class GameContext;
     SettingsManager() = default;
     void loaded(const engine::AnalyticsRecord* record, int error);
     void setMusic(bool music);

@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "GameContext.h"
 #include "engine/runtime/Analytics.h"
 #include "engine/runtime/LocalDateTime.h"
 #include "engine/runtime/LocalStore.h"
@@ -74,10 +75,7 @@ void ensureObject(json& value) {
 
 }  // namespace
 
-UserDataModel& UserDataModel::getInstance() {
-    static UserDataModel instance;
-    return instance;
-}
+UserDataModel& UserDataModel::getInstance() { return GameContext::current().userData(); }
 
 UserDataModel::UserDataModel()
     : _recordName(PlayerRoster::documentRecord(PlayerRoster::getInstance().currentPlayer().colour)),

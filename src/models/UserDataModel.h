@@ -113,6 +113,7 @@ public:
     const std::string& lastWriteError() const { return _lastWriteError; }
 
 private:
+    friend class GameContext;
     UserDataModel();
     void load();
     void startFirstRun();

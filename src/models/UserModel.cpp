@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "GameContext.h"
 #include "engine/runtime/Analytics.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/LocalDateTime.h"
@@ -16,10 +17,7 @@ constexpr std::int64_t DEFAULT_SKIPS = 5;
 constexpr std::int64_t DEFAULT_HOUR_GLASSES = 5;
 }  // namespace
 
-UserModel& UserModel::getInstance() {
-    static UserModel instance;
-    return instance;
-}
+UserModel& UserModel::getInstance() { return GameContext::current().user(); }
 
 UserModel::UserModel() {
     _dressingListener = addEventListener(

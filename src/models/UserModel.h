@@ -52,6 +52,7 @@ public:
     const PlayerGameData& gameData() const { return *_gameData; }
 
 private:
+    friend class GameContext;
     UserModel();
     void setCount(std::int64_t PlayerGameData::*field, std::int64_t value, const char* event);
     void queueSave() const;

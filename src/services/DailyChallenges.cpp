@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "GameContext.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/LocalDateTime.h"
 #include "engine/runtime/LocalStore.h"
@@ -76,10 +77,7 @@ struct DailyChallenges::State {
     std::function<void()> dayOver;
 };
 
-DailyChallenges::State& DailyChallenges::state() {
-    static State instance;
-    return instance;
-}
+DailyChallenges::State& DailyChallenges::state() { return GameContext::current().part<State>(); }
 
 std::shared_ptr<DailyChallengeVO> DailyChallenges::todaysChallenge() {
     State& s = state();

@@ -19,7 +19,7 @@ public:
 
     DailyChallenges() = delete;
 
-    // Today's challenge. The process's first read takes the stored one if it is of today and
+    // Today's challenge. The run's first read takes the stored one if it is of today and
     // one the draw could make (one that cannot be read counts as none, its bytes kept aside);
     // with none, a new one is drawn and saved. Starts the countdown when none runs. The pointer
     // stays valid after the challenge is replaced, but then names the old one.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <random>
 
+#include "GameContext.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Services.h"
 
@@ -17,10 +18,11 @@ std::uint32_t utcSeconds() {
     return static_cast<std::uint32_t>(((seconds % 60) + 60) % 60);
 }
 
-std::mt19937& generator() {
-    static std::mt19937 instance(utcSeconds());
-    return instance;
-}
+struct Generator {
+    std::mt19937 numbers{utcSeconds()};
+};
+
+std::mt19937& generator() { return GameContext::current().part<Generator>().numbers; }
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-// Whole numbers from the one seeded Mersenne Twister of the process, shared by every caller.
+// Whole numbers from the one seeded Mersenne Twister of the game context, shared by every caller.
 #pragma once
 
 class QuestionService {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "GameContext.h"
 #include "engine/runtime/Advertising.h"
 #include "engine/runtime/DeploymentSettings.h"
 #include "engine/runtime/Device.h"
@@ -26,10 +27,7 @@ bool AdView::isIOS() { return osContains("ip"); }
 
 bool AdView::isAndroid() { return osContains("linux"); }
 
-AdView& AdView::getInstance() {
-    static AdView instance;
-    return instance;
-}
+AdView& AdView::getInstance() { return GameContext::current().ads(); }
 
 void AdView::init() {
     _unitId = isIOS() ? engine::deployment::kAdUnitIos : engine::deployment::kAdUnitAndroid;

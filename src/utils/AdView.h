@@ -44,6 +44,7 @@ public:
     bool isInitialised() const { return _initialised; }
 
 private:
+    friend class GameContext;
     AdView() = default;
     void onAdEvent(const engine::AdEvent& event);
 

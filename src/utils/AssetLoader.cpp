@@ -4,6 +4,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "GameContext.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/runtime/Device.h"
 #include "engine/runtime/Services.h"
@@ -11,22 +12,22 @@
 #include "utils/AssetRoot.h"
 
 namespace {
-AssetLoader* current = nullptr;
-}
+// The loader the current context holds, if any.
+struct Current {
+    AssetLoader* loader = nullptr;
+};
+Current& current() { return GameContext::current().part<Current>(); }
+}  // namespace
 
-AssetLoader& AssetLoader::getInstance() {
-    // Never destroyed: its textures are in use until the process ends.
-    if (!current) new AssetLoader();
-    return *current;
-}
+AssetLoader& AssetLoader::getInstance() { return GameContext::current().assets(); }
 
 AssetLoader::AssetLoader() : _assets(std::make_unique<engine::AssetStore>()) {
-    if (current) throw std::logic_error(SINGLETON_ERROR);
-    current = this;
+    if (current().loader) throw std::logic_error(SINGLETON_ERROR);
+    current().loader = this;
 }
 
 AssetLoader::~AssetLoader() {
-    if (current == this) current = nullptr;
+    if (current().loader == this) current().loader = nullptr;
 }
 
 double AssetLoader::fontScaleFactor() const {

@@ -1,4 +1,4 @@
-// The packaged pictures: one asset store for the process, filled from the folder that suits the
+// The packaged pictures: one asset store for the run, filled from the folder that suits the
 // screen density, and the two scale factors that size pictures and type.
 #pragma once
 
@@ -18,10 +18,10 @@ public:
     static constexpr double DEBUG_FONT_SCALE_FACTOR = 1.7;
     static constexpr double FONT_SCALE_DENSITY = 150;
 
-    // The loader of the process, made on first use.
+    // The loader of the current game context, made on first use.
     static AssetLoader& getInstance();
-    // Becomes the loader of the process; throws std::logic_error with SINGLETON_ERROR when one
-    // exists already.
+    // Becomes the loader of the current game context; throws std::logic_error with
+    // SINGLETON_ERROR when it has one already.
     AssetLoader();
     ~AssetLoader() override;
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "engine/runtime/EngineContext.h"
 #include "engine/runtime/Installation.h"
 #include "engine/runtime/Services.h"
 
@@ -13,9 +14,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Kept by the engine context: the program's start looks before any game context exists.
+struct Found {
+    std::optional<std::string> folder;
+};
+
 std::optional<std::string>& found() {
-    static std::optional<std::string> folder;
-    return folder;
+    return engine::EngineContext::current().part<Found>().folder;
 }
 
 std::string programFolder() {

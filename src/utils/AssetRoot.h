@@ -18,9 +18,9 @@ public:
     static constexpr std::array<const char*, 4> CONTENTS = {"1x", "2x", "fonts", "sounds"};
     static constexpr const char* FAILURE_TITLE = "Pindo maths cannot start";
 
-    // The asset folder of the process, found on first use from the installation service's
-    // program folder and the environment. Throws std::runtime_error with the not-found line when
-    // there is none.
+    // The asset folder of the run (the current engine context), found on first use from the
+    // installation service's program folder and the environment. Throws std::runtime_error with the
+    // not-found line when there is none.
     static const std::string& folder();
     // Looks now, before anything is drawn. When there is no asset folder, says where it looked
     // in one line on standard error (FAILURE_TITLE, then the not-found line) and through the

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "GameContext.h"
 #include "engine/animation/Tween.h"
 #include "utils/PausableProgressBar.h"
 #include "utils/PausableScoreCounter.h"
@@ -17,12 +18,10 @@ struct Registry {
     std::vector<PausableProgressBar*> progressBars;
     PausableScoreCounter* scoreCounter = nullptr;
     ReloadableGame* gameInProgress = nullptr;
+    ReloadableGame* mixedBag = nullptr;
 };
 
-Registry& registry() {
-    static Registry instance;
-    return instance;
-}
+Registry& registry() { return GameContext::current().part<Registry>(); }
 
 template <class T>
 bool sameObject(const std::weak_ptr<T>& entry, const std::shared_ptr<T>& object) {
@@ -63,7 +62,7 @@ void forEachBar(Fn fn) {
 
 }  // namespace
 
-ReloadableGame* CustomTools::currentMixedBagViewInstance = nullptr;
+ReloadableGame*& CustomTools::currentMixedBagViewInstance() { return registry().mixedBag; }
 
 std::shared_ptr<TimeoutTimer> CustomTools::setTimeoutObj(engine::Callback<void()> callback,
                                                          int time) {
@@ -182,5 +181,5 @@ void CustomTools::forgetScoreCounter(const PausableScoreCounter* field) {
 
 void CustomTools::forgetGame(const ReloadableGame* screen) {
     if (registry().gameInProgress == screen) registry().gameInProgress = nullptr;
-    if (currentMixedBagViewInstance == screen) currentMixedBagViewInstance = nullptr;
+    if (registry().mixedBag == screen) registry().mixedBag = nullptr;
 }

@@ -1,4 +1,4 @@
-// The process-wide registry of everything timed in a game (timeouts, tweens, bars, the score
+// The game context's registry of everything timed in a game (timeouts, tweens, bars, the score
 // counter), so the app can pause and resume all of it at once, and of the game screen whose
 // question is being timed, so a resume can ask a fresh question.
 #pragma once
@@ -19,7 +19,7 @@ public:
     CustomTools() = delete;
 
     // The mixed game screen while it is shown, or nullptr.
-    static ReloadableGame* currentMixedBagViewInstance;
+    static ReloadableGame*& currentMixedBagViewInstance();
 
     // Starts a timeout and registers it. The caller owns it: keep it where the callback can see
     // it, remove it as the first step of the callback; dropping it or the callback's owner

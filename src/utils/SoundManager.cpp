@@ -3,6 +3,7 @@
 #include <cassert>
 #include <utility>
 
+#include "GameContext.h"
 #include "engine/runtime/Services.h"
 #include "engine/runtime/SoundChannel.h"
 #include "models/UserDataModel.h"
@@ -19,10 +20,7 @@ std::string SoundManager::filePath(const SoundFile& entry) {
     return AssetRoot::folder() + "/sounds/" + entry.file + ".ogg";
 }
 
-SoundManager& SoundManager::getInstance() {
-    static SoundManager instance;
-    return instance;
-}
+SoundManager& SoundManager::getInstance() { return GameContext::current().sound(); }
 
 SoundManager::SoundManager() { registerSounds(); }
 

@@ -108,6 +108,7 @@ public:
     bool isCounterPlaying() const { return static_cast<bool>(_counterLoop); }
 
 private:
+    friend class GameContext;
     struct Loop {
         std::string id;
         std::shared_ptr<engine::SoundChannel> channel;

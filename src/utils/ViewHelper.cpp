@@ -6,6 +6,7 @@
 #include <map>
 #include <tuple>
 
+#include "GameContext.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
@@ -16,6 +17,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "utils/AssetLoader.h"
+
+namespace {
+// The flat pictures made so far, by colour and size, and the factory whose pages they are.
+struct FlatBitmaps {
+    std::map<std::tuple<std::uint32_t, int, int>, std::unique_ptr<engine::Texture>> made;
+    engine::TextureFactory* madeBy = nullptr;
+};
+}  // namespace
 
 std::unique_ptr<engine::Label> ViewHelper::getPreFormattedLabel(
     const std::string& font, double size, std::optional<double> letterSpacing, std::uint32_t color,
@@ -85,17 +94,16 @@ std::unique_ptr<engine::Button> ViewHelper::getIconButton(const std::string& tex
 }
 
 const engine::Texture* ViewHelper::getFlatBitmap(std::uint32_t color, int w, int h) {
-    static std::map<std::tuple<std::uint32_t, int, int>, std::unique_ptr<engine::Texture>> made;
-    static engine::TextureFactory* madeBy = nullptr;
+    FlatBitmaps& flat = GameContext::current().part<FlatBitmaps>();
     engine::TextureFactory* factory = engine::services().textures;
     if (!factory || w <= 0 || h <= 0) return nullptr;
     // Pages belong to the factory (the renderer) that made them.
-    if (factory != madeBy) {
-        made.clear();
-        madeBy = factory;
+    if (factory != flat.madeBy) {
+        flat.made.clear();
+        flat.madeBy = factory;
     }
     color &= 0xFFFFFF;
-    auto& slot = made[{color, w, h}];
+    auto& slot = flat.made[{color, w, h}];
     if (slot) return slot.get();
     auto paint = [color, w, h] {
         engine::Bitmap bitmap(w, h);

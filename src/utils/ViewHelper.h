@@ -46,7 +46,8 @@ public:
                                                          double refWidth, double factor);
 
     // A texture of w by h pixels in the opaque `color`. Textures are made once per colour and size
-    // and live for the process, as the asset store's do; nullptr without a texture factory.
+    // and live as long as the game context, as the asset store's do; nullptr without a texture
+    // factory.
     static const engine::Texture* getFlatBitmap(std::uint32_t color, int w = 1, int h = 1);
 
     // The scale at which something `size` long spans `factor` of `base`, cut (not rounded) to

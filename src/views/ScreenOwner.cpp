@@ -2,19 +2,20 @@
 
 #include <vector>
 
+#include "GameContext.h"
 #include "engine/display/Sprite.h"
 
 namespace {
 
-std::vector<ScreenOwner*>& owners() {
-    static std::vector<ScreenOwner*> all;
-    return all;
-}
+// The owners of the run's screens and how many showings there have been.
+struct Owners {
+    std::vector<ScreenOwner*> all;
+    std::uint64_t showings = 0;
+};
 
-std::uint64_t nextShowing() {
-    static std::uint64_t count = 0;
-    return ++count;
-}
+std::vector<ScreenOwner*>& owners() { return GameContext::current().part<Owners>().all; }
+
+std::uint64_t nextShowing() { return ++GameContext::current().part<Owners>().showings; }
 
 bool seenOnStage(const engine::DisplayObject& screen) {
     if (!screen.stage()) return false;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DriverProcess.h"
+#include "GameContext.h"
 #include "GameInvariants.h"
 #include "TempFolder.h"
 #include "engine/backends/headless/HeadlessHost.h"
@@ -65,6 +66,7 @@ json firstRunState() {
 }
 
 struct InvariantsFixture : testing::Test {
+    GameContext context;
     engine::HeadlessHost host{720, 1280};
     engine::RecordingAnalytics analytics;
     GameInvariants invariants{host, analytics};

@@ -1,7 +1,7 @@
-// The process services a test without a stage needs: a virtual clock and timers moved by hand, a
-// store, a recording analytics service and a seeded random source, installed for the fixture's
-// life and the earlier ones put back after. The local zone is Europe/London, whose daylight-saving
-// changes make days of 23 and 25 hours.
+// The services a test without a stage needs: a virtual clock and timers moved by hand, a store, a
+// recording analytics service and a seeded random source, in an engine context of the fixture's
+// own (so the earlier services come back after it). The local zone is Europe/London, whose
+// daylight-saving changes make days of 23 and 25 hours.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <ctime>
 #include <memory>
 
+#include "engine/runtime/EngineContext.h"
 #include "engine/runtime/LocalStore.h"
 #include "engine/runtime/MemoryLocalStore.h"
 #include "engine/runtime/RecordingAnalytics.h"
@@ -35,7 +36,7 @@ public:
     // `store` replaces the memory store (a file store for tests that restart the process).
     explicit TestServices(std::int64_t wallStartMs = 0, std::uint64_t seed = 1,
                           std::unique_ptr<engine::LocalStore> store = nullptr)
-        : clock(wallStartMs), random(seed), store_(std::move(store)), earlier_(engine::services()) {
+        : clock(wallStartMs), random(seed), store_(std::move(store)) {
         setenv("TZ", "Europe/London", 1);
         tzset();
         engine::Services& services = engine::services();
@@ -45,7 +46,6 @@ public:
         services.analytics = &analytics;
         services.random = &random;
     }
-    ~TestServices() { engine::services() = earlier_; }
     TestServices(const TestServices&) = delete;
     TestServices& operator=(const TestServices&) = delete;
 
@@ -62,6 +62,7 @@ public:
     }
     double now() const { return clock.nowMs(); }
 
+    engine::EngineContext engineContext;
     engine::VirtualClock clock;
     engine::Timers timers{clock};
     engine::MemoryLocalStore memoryStore;
@@ -70,5 +71,4 @@ public:
 
 private:
     std::unique_ptr<engine::LocalStore> store_;
-    engine::Services earlier_;
 };

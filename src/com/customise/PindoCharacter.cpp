@@ -7,6 +7,7 @@
 #include <set>
 #include <utility>
 
+#include "GameContext.h"
 #include "com/customise/controls/DressingPartImage.h"
 #include "com/customise/data/CostumeCatalogue.h"
 #include "com/customise/events/DressingEvent.h"
@@ -29,11 +30,16 @@ void fitHeight(engine::Image& image, double height) {
     image.setScale(static_cast<float>(height / texture->height()));
 }
 
-// A costume that cannot be worn is named once per process in the remote log; the stored entry
-// itself is left alone.
+// The costumes named so far as unwearable.
+struct Reported {
+    std::set<std::pair<std::string, std::string>> costumes;
+};
+
+// A costume that cannot be worn is named once per run in the remote log; the stored entry itself
+// is left alone.
 void reportUnwearable(const std::string& part, const std::string& value, const char* why) {
-    static std::set<std::pair<std::string, std::string>> reported;
-    if (!reported.emplace(part, value).second) return;
+    Reported& reported = GameContext::current().part<Reported>();
+    if (!reported.costumes.emplace(part, value).second) return;
     if (engine::Analytics* analytics = engine::services().analytics) {
         analytics->error("PindoCharacter: cannot wear " + part + " \"" + value + "\": " + why);
     }

@@ -1,5 +1,6 @@
 #include "views/gameView/GameLauncher.h"
 
+#include "GameContext.h"
 #include "engine/display/Sprite.h"
 #include "events/AppViewEvents.h"
 #include "models/GameTable.h"
@@ -24,10 +25,7 @@ GameLauncher::GameLauncher() {
         [this](engine::Event&) { bonusEnded(AppViewEvents::GAME_VIEW_END); }));
 }
 
-GameLauncher& GameLauncher::getInstance() {
-    static GameLauncher instance;
-    return instance;
-}
+GameLauncher& GameLauncher::getInstance() { return GameContext::current().launcher(); }
 
 const LevelConfig& GameLauncher::getLevelConfig() { return LevelConfig::getLevelConfig(); }
 

@@ -54,6 +54,7 @@ public:
     BonusGames* bonusStage();
 
 private:
+    friend class GameContext;
     GameLauncher();
 
     void launchIntro();

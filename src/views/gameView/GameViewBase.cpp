@@ -88,8 +88,8 @@ GameViewBase::GameViewBase(std::string viewId, std::uint32_t viewColor,
       _isMixedBagView(mixedBagVO != nullptr),
       _mixedBagVO(std::move(mixedBagVO)) {
     setName("gameView");
-    _faster = _isMixedBagView && MixedBagSlots::fasterobj ? MixedBagSlots::fasterobj
-                                                          : std::make_shared<SpeedUpRecord>();
+    _faster = _isMixedBagView && MixedBagSlots::fasterobj() ? MixedBagSlots::fasterobj()
+                                                            : std::make_shared<SpeedUpRecord>();
 }
 
 void GameViewBase::addedToStage() {
@@ -216,7 +216,8 @@ void GameViewBase::addProgressBar() {
     float f = static_cast<float>(assetLoader().fontScaleFactor());
     auto bar = std::make_unique<QuestionTimerBar>(
         width * GameStyle::TIMER_BAR_WIDTH, _timerBarHeight, Fonts::myriadProBold, kCounterSize * f,
-        [](int points) { MixedBagSlots::roundScore = points; }, [this] { progressBarCompleted(); });
+        [](int points) { MixedBagSlots::roundScore() = points; },
+        [this] { progressBarCompleted(); });
     bar->setPosition((width - width * GameStyle::TIMER_BAR_WIDTH) / 2, _timerBarTop);
     _timerBar = addChild(std::move(bar));
 }
@@ -365,7 +366,7 @@ bool GameViewBase::speedUpStep() {
         _faster->level = level;
         _faster->count = 0;
         showFasterIndicator(0);
-        MixedBagSlots::fasterobj = _faster;
+        MixedBagSlots::fasterobj() = _faster;
     }
     auto count = static_cast<std::size_t>(_faster->count);
     if (count >= marks.size() || score < marks[count]) return false;
@@ -539,8 +540,8 @@ void GameViewBase::confirmQuit(bool yes) {
         _quitDecline.reset();
         if (!_isMixedBagView) {
             init();
-        } else if (CustomTools::currentMixedBagViewInstance) {
-            CustomTools::currentMixedBagViewInstance->init();
+        } else if (CustomTools::currentMixedBagViewInstance()) {
+            CustomTools::currentMixedBagViewInstance()->init();
         }
     });
 }

@@ -1,5 +1,5 @@
 // What the Mixed Bag screen shares with the game screens it embeds: the speed-up record they all
-// step and the points its current inner question would earn now.
+// step and the points its current inner question would earn now, kept by the game context.
 #pragma once
 
 #include <memory>
@@ -11,7 +11,7 @@ public:
     MixedBagSlots() = delete;
 
     // The record itself, not a copy: a later change of its count is seen through the slot.
-    static std::shared_ptr<SpeedUpRecord> fasterobj;
+    static std::shared_ptr<SpeedUpRecord>& fasterobj();
     // The points on the timer bar of the inner question, updated every frame of the bar.
-    static double roundScore;
+    static double& roundScore();
 };

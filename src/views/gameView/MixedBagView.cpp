@@ -21,8 +21,8 @@ int levelNumber(const std::string& level) { return std::atoi(level.c_str()); }
 
 MixedBagView::MixedBagView() : GameViewBase(MixedBagVO::ID, VIEW_COLOR, nullptr) {
     setName("mixedBagView");
-    MixedBagSlots::fasterobj.reset();
-    MixedBagSlots::roundScore = 0;
+    MixedBagSlots::fasterobj().reset();
+    MixedBagSlots::roundScore() = 0;
 }
 
 std::unique_ptr<GameViewBase> MixedBagView::makeChild(const std::string& viewName,
@@ -35,7 +35,7 @@ std::unique_ptr<GameViewBase> MixedBagView::makeChild(const std::string& viewNam
 void MixedBagView::build() {
     _bg = addBackground();
     addFeedback();
-    CustomTools::currentMixedBagViewInstance = this;
+    CustomTools::currentMixedBagViewInstance() = this;
     init();
 }
 
@@ -55,7 +55,7 @@ void MixedBagView::launchChild() {
     // Just above the background: the panel and a level notification still showing stay on top.
     setChildIndex(_child.get(), getChildIndex(_bg) + 1);
     listenToChild();
-    _child->updateFasterIndicatorForMoxBag(MixedBagSlots::fasterobj);
+    _child->updateFasterIndicatorForMoxBag(MixedBagSlots::fasterobj());
 }
 
 void MixedBagView::listenToChild() {
@@ -91,7 +91,7 @@ void MixedBagView::giveFeedback(bool isCorrect) {
     checkDailyChallengeComplete(isCorrect);
     _nowVO->setIsAnsCorrect(isCorrect);
     if (isCorrect) {
-        userData().setScore(*_nowVO, static_cast<std::int64_t>(MixedBagSlots::roundScore));
+        userData().setScore(*_nowVO, static_cast<std::int64_t>(MixedBagSlots::roundScore()));
         SoundManager::getInstance().playSoundOnceById("Right");
     }
     displayFeedback(*_nowVO, [this, isCorrect] {
@@ -130,8 +130,8 @@ void MixedBagView::disposeChild() { _child.clear(); }
 void MixedBagView::dispose() {
     if (isDisposed()) return;
     disposeChild();
-    if (CustomTools::currentMixedBagViewInstance == this) {
-        CustomTools::currentMixedBagViewInstance = nullptr;
+    if (CustomTools::currentMixedBagViewInstance() == this) {
+        CustomTools::currentMixedBagViewInstance() = nullptr;
     }
     GameViewBase::dispose();
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "GameContext.h"
 #include "models/AppModel.h"
 
 namespace {
@@ -16,6 +17,7 @@ struct Row {
 };
 
 TEST(AppModel, CatalogueHoldsTheNineSubjectsInOrder) {
+    GameContext context;
     std::vector<Row> expected = {
         {"Mixed_Bag", "pindo", 0x90D8D3, "pindo_head.png"},
         {"Addition", "addition", 0xFCA52C, "addition.png"},
@@ -39,6 +41,7 @@ TEST(AppModel, CatalogueHoldsTheNineSubjectsInOrder) {
 }
 
 TEST(AppModel, SubjectIdConstantsHoldTheirTexts) {
+    GameContext context;
     EXPECT_STREQ(SubjectVO::SUB_ADD, "Addition");
     EXPECT_STREQ(SubjectVO::SUB_SUBTRACT, "Subtraction");
     EXPECT_STREQ(SubjectVO::SUB_MULTIPLY, "Multiplication");
@@ -51,6 +54,7 @@ TEST(AppModel, SubjectIdConstantsHoldTheirTexts) {
 }
 
 TEST(AppModel, EachCallGivesAFreshListOfTheSameRecords) {
+    GameContext context;
     AppModel& model = AppModel::getInstance();
     std::vector<const SubjectVO*> mine = model.subjects();
     std::reverse(mine.begin(), mine.end());
@@ -63,6 +67,7 @@ TEST(AppModel, EachCallGivesAFreshListOfTheSameRecords) {
 }
 
 TEST(AppModel, LooksUpSubjectsById) {
+    GameContext context;
     AppModel& model = AppModel::getInstance();
     EXPECT_EQ(model.getSubjectWithID("Counting")->icon, "123");
     EXPECT_EQ(model.getSubjectWithID("DailyChallenge")->color, 0xFC607Cu);
@@ -72,6 +77,7 @@ TEST(AppModel, LooksUpSubjectsById) {
 }
 
 TEST(AppModel, NamesTheDaysFromSunday) {
+    GameContext context;
     AppModel& model = AppModel::getInstance();
     std::vector<std::string> days;
     for (int i = 0; i < 7; ++i) days.push_back(model.getDCDayName(i));

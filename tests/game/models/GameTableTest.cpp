@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "GameContext.h"
 #include "PlayerServices.h"
 #include "models/AppModel.h"
 #include "models/GameTable.h"
@@ -22,6 +23,7 @@ using nlohmann::json;
 namespace {
 
 TEST(GameTable, EveryGameIsASubjectOfTheCatalogueInTableOrderBeforeTheDailyChallenge) {
+    GameContext context;
     std::vector<const SubjectVO*> subjects = AppModel::getInstance().subjects();
     ASSERT_EQ(subjects.size(), GameTable::ROWS.size() + 1);
     for (std::size_t i = 0; i < GameTable::ROWS.size(); ++i) {

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "GameContext.h"
 #include "models/LevelConfig.h"
 
 TEST(LevelConfig, HoldsTheSixLevels) {
+    GameContext context;
     struct Row {
         const char* level;
         double startScore, threshold, points;
@@ -34,6 +36,7 @@ TEST(LevelConfig, HoldsTheSixLevels) {
 }
 
 TEST(LevelConfig, LevelsJoinAndMarksRiseToTheThreshold) {
+    GameContext context;
     const LevelConfig& config = LevelConfig::getLevelConfig();
     const LevelConfig::Level* below = nullptr;
     for (const std::string& name : config.levels()) {
@@ -51,12 +54,14 @@ TEST(LevelConfig, LevelsJoinAndMarksRiseToTheThreshold) {
 }
 
 TEST(LevelConfig, SecondMarkOfLevelFiveLiesBetweenItsNeighbours) {
+    GameContext context;
     std::vector<double> marks = LevelConfig::getLevelConfig().find("5")->fasterMarks();
     EXPECT_GT(marks[1], 9200);
     EXPECT_LT(marks[1], 12800);
 }
 
 TEST(LevelConfig, TopThresholdNeedsMoreThanThirtyTwoBits) {
+    GameContext context;
     const LevelConfig::Level& top = *LevelConfig::getLevelConfig().find("6");
     EXPECT_GT(top.threshold, static_cast<double>(std::numeric_limits<std::int32_t>::max()));
     EXPECT_EQ(static_cast<std::int64_t>(top.threshold), 32000000000LL);
@@ -64,6 +69,7 @@ TEST(LevelConfig, TopThresholdNeedsMoreThanThirtyTwoBits) {
 }
 
 TEST(LevelConfig, OtherTextsAreNoLevel) {
+    GameContext context;
     const LevelConfig& config = LevelConfig::getLevelConfig();
     for (const char* text : {"0", "7", "", "01", "1 ", "one"}) {
         EXPECT_EQ(config.find(text), nullptr) << '"' << text << '"';

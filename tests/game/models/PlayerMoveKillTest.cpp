@@ -11,9 +11,9 @@
 #include <string>
 
 #include "ChildProcess.h"
+#include "GameServices.h"
 #include "KillingStore.h"
 #include "TempFolder.h"
-#include "TestServices.h"
 #include "engine/runtime/FileLocalStore.h"
 #include "models/PlayerRoster.h"
 #include "models/UserDataDocument.h"
@@ -46,7 +46,7 @@ protected:
                std::string& out) {
         auto device = std::make_unique<engine::FileLocalStore>(folder.path());
         KillingStore killer(*device);
-        TestServices services(kNow, 1, std::move(device));
+        GameServices services(kNow, 1, std::move(device));
         engine::services().store = &killer;
         PlayerRoster& roster = PlayerRoster::getInstance();
         UserDataModel& data = UserDataModel::getInstance();
@@ -76,7 +76,7 @@ TEST_F(PlayerMoveKill, ASecondChildAddedToAStoreFromBeforeKeepsEveryCoin) {
         const std::string run = startOnce(
             [](PlayerRoster& roster, UserDataModel&) { roster.addPlayer("blue", "Sam"); }, killAt);
         std::string seen = runInChild([&](std::string& out) {
-            TestServices services(kNow, 1, std::make_unique<engine::FileLocalStore>(folder.path()));
+            GameServices services(kNow, 1, std::make_unique<engine::FileLocalStore>(folder.path()));
             const std::size_t count = PlayerRoster::getInstance().players().size();
             const auto coins = coinsByChild();
             EXPECT_EQ(coins.at("orange"), 1500 + 2345) << "kill " << killAt;
@@ -120,7 +120,7 @@ TEST_F(PlayerMoveKill, ARemovedChildLeavesTheOthersWholeAndANewOneOfTheirFurStar
             },
             killAt);
         std::string seen = runInChild([&](std::string& out) {
-            TestServices services(kNow, 1, std::make_unique<engine::FileLocalStore>(folder.path()));
+            GameServices services(kNow, 1, std::make_unique<engine::FileLocalStore>(folder.path()));
             const auto coins = coinsByChild();
             EXPECT_EQ(coins.at("orange"), 1600) << "kill " << killAt;
             EXPECT_EQ(coins.at("green"), 1800) << "kill " << killAt;

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "ChildProcess.h"
+#include "GameServices.h"
 #include "TempFolder.h"
-#include "TestServices.h"
 #include "engine/runtime/FileLocalStore.h"
 #include "models/PlayerRoster.h"
 #include "models/UserDataModel.h"
@@ -42,7 +42,7 @@ protected:
     // One start of the app's models on the folder's store, in a process of its own.
     void start(const std::function<void(PlayerRoster&, UserDataModel&)>& body) {
         runInChild([&](std::string&) {
-            TestServices services(kNow, 1, std::make_unique<engine::FileLocalStore>(folder.path()));
+            GameServices services(kNow, 1, std::make_unique<engine::FileLocalStore>(folder.path()));
             body(PlayerRoster::getInstance(), UserDataModel::getInstance());
         });
     }

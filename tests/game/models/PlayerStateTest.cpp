@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "EventCounter.h"
-#include "TestServices.h"
+#include "GameServices.h"
 #include "engine/runtime/LocalDateTime.h"
 #include "models/CoinManager.h"
 #include "models/UserDataModel.h"
@@ -24,7 +24,7 @@ protected:
         return found;
     }
 
-    TestServices services{utcMs(2024, 3, 7, 9, 30)};
+    GameServices services{utcMs(2024, 3, 7, 9, 30)};
 };
 
 }  // namespace

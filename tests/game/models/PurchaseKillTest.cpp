@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "GameContext.h"
 #include "TempFolder.h"
 #include "engine/runtime/FileLocalStore.h"
 #include "engine/runtime/Services.h"
@@ -76,6 +77,7 @@ TEST(PurchaseKill, CoinsPlusThePriceOfEverythingOwnedSurviveEveryKill) {
     TempFolder folder;
     pid_t setup = ::fork();
     if (setup == 0) {
+        GameContext context;
         engine::FileLocalStore store(folder.path());
         engine::services().store = &store;
         UserDataModel& data = UserDataModel::getInstance();
@@ -93,6 +95,7 @@ TEST(PurchaseKill, CoinsPlusThePriceOfEverythingOwnedSurviveEveryKill) {
         pid_t child = ::fork();
         if (child == 0) {
             ::close(ends[0]);
+            GameContext context;
             engine::FileLocalStore store(folder.path());
             engine::services().store = &store;
             buyForever(ends[1]);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "TestServices.h"
+#include "GameServices.h"
 #include "models/vo/AdditionVO.h"
 #include "models/vo/CountingVO.h"
 #include "models/vo/DivisionVO.h"
@@ -72,7 +72,7 @@ TEST(QuestionRecords, CountingAnswersItsFirstNumber) {
 }
 
 TEST(QuestionRecords, NumberSearchShufflesItsBoard) {
-    TestServices services(0, 9);
+    GameServices services(0, 9);
     std::vector<int> board = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     int reordered = 0;
     std::vector<int> firsts(13, 0);

@@ -17,7 +17,7 @@ using nlohmann::json;
 
 namespace {
 
-// Every test runs in a process of its own, so getInstance() here is the first one.
+// The services bring a game context of their own, so getInstance() here is the first one.
 class UserDataModelTest : public ::testing::Test {
 protected:
     UserDataModel& model() { return UserDataModel::getInstance(); }

@@ -13,6 +13,7 @@
 
 #include "DocumentMutator.h"
 #include "DocumentShape.h"
+#include "GameContext.h"
 #include "PlayerServices.h"
 #include "engine/runtime/FileLocalStore.h"
 #include "engine/runtime/Services.h"
@@ -44,6 +45,7 @@ public:
 int runInChild(const std::string& folder, const std::function<int(UserDataModel&)>& body) {
     pid_t pid = ::fork();
     if (pid == 0) {
+        GameContext context;
         engine::FileLocalStore store(folder);
         engine::services().store = &store;
         ::_exit(body(UserDataModel::getInstance()));
@@ -78,6 +80,7 @@ TEST(UserDataAcrossRuns, FirstRunThenSecondRunInAnotherProcess) {
     ASSERT_EQ(first, 0);
 
     // The second run is this process.
+    GameContext context;
     engine::FileLocalStore store(folder.path);
     engine::services().store = &store;
     UserDataModel& data = UserDataModel::getInstance();
@@ -106,6 +109,7 @@ TEST(UserDataAcrossRuns, ChangesSurviveAKillInTheMiddleOfABurst) {
         pid_t pid = ::fork();
         if (pid == 0) {
             ::close(pipeEnds[0]);
+            GameContext context;
             engine::FileLocalStore store(folder.path);
             engine::services().store = &store;
             UserDataModel& data = UserDataModel::getInstance();
@@ -148,6 +152,7 @@ TEST(UserDataAcrossRuns, ChangesSurviveAKillInTheMiddleOfABurst) {
         coinsBefore = coins;
     }
     // The next start, in this process, reads it all back.
+    GameContext context;
     engine::FileLocalStore store(folder.path);
     engine::services().store = &store;
     UserDataModel& data = UserDataModel::getInstance();

@@ -10,7 +10,7 @@
 
 #include "ChildProcess.h"
 #include "EventCounter.h"
-#include "TestServices.h"
+#include "GameServices.h"
 #include "engine/backends/headless/DriverOptions.h"
 #include "engine/runtime/FileLocalStore.h"
 #include "engine/runtime/LocalDateTime.h"
@@ -69,7 +69,7 @@ std::int64_t evening(const Day& day, int hour, int minute, int second, int ms = 
 }  // namespace
 
 TEST(DailyChallengeRecord, StoredJsonHoldsEveryKeyOfItsTable) {
-    TestServices services(utcMs(2024, 7, 1, 9, 15, 30, 250));
+    GameServices services(utcMs(2024, 7, 1, 9, 15, 30, 250));
     DailyChallengeVO challenge("Multiplication", "score", 200, "coin", 100);
     json stored = json::parse(challenge.getAsJSON());
     EXPECT_EQ(stored, (json{{"subject", "Multiplication"},
@@ -90,7 +90,7 @@ TEST(DailyChallengeRecord, StoredJsonHoldsEveryKeyOfItsTable) {
 }
 
 TEST(DailyChallengeRecord, DescribesItselfAndNamesItsPrize) {
-    TestServices services;
+    GameServices services;
     EXPECT_EQ(DailyChallengeVO("Addition", "row", 5, "coin", 100).challengeDesc(),
               "answer 5 addition questions in a row");
     EXPECT_EQ(DailyChallengeVO("Division", "score", 200, "coin", 100).challengeDesc(),
@@ -107,7 +107,7 @@ TEST(DailyChallengeRecord, DescribesItselfAndNamesItsPrize) {
 }
 
 TEST(DailyChallengeRecord, TextsThatAreNoChallengeReadAsNone) {
-    TestServices services;
+    GameServices services;
     json good = json::parse(storedChallenge(utcMs(2024, 3, 7, 10)));
     std::vector<std::string> texts = {"", "{not json", "[]", "\"text\"", "null"};
     for (const char* key :
@@ -135,7 +135,7 @@ TEST(DailyChallengeRecord, TextsThatAreNoChallengeReadAsNone) {
 
 TEST(DailyChallenges, DrawsFromRandomRangeInItsOrderAndSavesTheChallenge) {
     std::int64_t now = utcMs(2024, 3, 7, 14, 0, 23);
-    TestServices services(now);
+    GameServices services(now);
     std::mt19937 reference(23);
     auto next = [&](double count) { return std::floor(reference() / 4294967296.0 * count); };
     const char* subjects[] = {"Addition", "Subtraction", "Multiplication", "Division"};
@@ -173,7 +173,7 @@ TEST(DailyChallenges, StoredChallengeHoldsUntilItsDayIsOver) {
         };
         for (const Restart& restart : restarts) {
             runInChild([&](std::string&) {
-                TestServices services(restart.at);
+                GameServices services(restart.at);
                 services.memoryStore.putBytes(RECORD, PATH, recordHolding(storedChallenge(drawn)));
                 std::shared_ptr<DailyChallengeVO> challenge = DailyChallenges::todaysChallenge();
                 if (restart.kept) {
@@ -211,7 +211,7 @@ TEST(DailyChallenges, OnlyAChallengeOfTodayIsKeptWhateverTimeOfDayItWasDrawn) {
     };
     for (const Row& row : rows) {
         runInChild([&](std::string&) {
-            TestServices services(now);
+            GameServices services(now);
             services.memoryStore.putBytes(RECORD, PATH,
                                           recordHolding(storedChallenge(row.drawn, true)));
             std::shared_ptr<DailyChallengeVO> challenge = DailyChallenges::todaysChallenge();
@@ -251,7 +251,7 @@ TEST(DailyChallenges, ATamperedChallengeOfTodayIsDrawnAgain) {
     };
     for (const Row& row : rows) {
         runInChild([&](std::string&) {
-            TestServices services(now);
+            GameServices services(now);
             json stored = json::parse(storedChallenge(now - HOUR_MS));
             stored.update(row.changes);
             services.memoryStore.putBytes(RECORD, PATH, recordHolding(stored.dump()));
@@ -279,7 +279,7 @@ TEST(DailyChallenges, CompletedChallengeStaysCompletedAfterARestartOnTheSameDay)
     std::filesystem::remove_all(folder);
     auto start = [&](std::int64_t at, bool complete) {
         return runInChild([&](std::string& out) {
-            TestServices services(at, 1, std::make_unique<engine::FileLocalStore>(folder.string()));
+            GameServices services(at, 1, std::make_unique<engine::FileLocalStore>(folder.string()));
             UserModel& model = UserModel::getInstance();
             if (complete) model.lockDailyChallenge(true);
             out = DailyChallenges::todaysChallenge()->getAsJSON();
@@ -299,7 +299,7 @@ TEST(DailyChallenges, CompletedChallengeStaysCompletedAfterARestartOnTheSameDay)
 }
 
 TEST(DailyChallenges, CountsDownToMidnightAndReplacesTheChallengeAtTheTickAfter) {
-    TestServices services(utcMs(2024, 3, 7, 23, 59, 50));
+    GameServices services(utcMs(2024, 3, 7, 23, 59, 50));
     UserModel& model = UserModel::getInstance();
     EventCounter locks(model, "daily_challenge_locked");
     std::shared_ptr<DailyChallengeVO> first = DailyChallenges::todaysChallenge();
@@ -330,7 +330,7 @@ TEST(DailyChallenges, CountsDownToMidnightAndReplacesTheChallengeAtTheTickAfter)
 }
 
 TEST(DailyChallenges, DayOverCallsItsHandlerOnceWithTheNewDaysChallengeStored) {
-    TestServices services(utcMs(2024, 3, 7, 23, 59, 58));
+    GameServices services(utcMs(2024, 3, 7, 23, 59, 58));
     std::shared_ptr<DailyChallengeVO> first = DailyChallenges::todaysChallenge();
     std::vector<std::string> storedAtDayOver;
     DailyChallenges::setDayOverHandler(
@@ -358,7 +358,7 @@ TEST(DailyChallenges, CountdownIsRightOnDaysOf23And25Hours) {
     };
     for (const Case& c : cases) {
         runInChild([&](std::string&) {
-            TestServices services(c.midnightBefore);
+            GameServices services(c.midnightBefore);
             std::shared_ptr<DailyChallengeVO> first = DailyChallenges::todaysChallenge();
             EXPECT_EQ(DailyChallenges::timeRemainingText(), c.atStart) << c.name;
             services.advance(1000);
@@ -379,7 +379,7 @@ TEST(DailyChallenges, CountdownIsRightOnDaysOf23And25Hours) {
 // The driver's latest start and its longest wait after it stay where every day has a next
 // midnight: the countdown runs to it and the challenge is replaced there.
 TEST(DailyChallenges, CountdownExpiresOnTheDayAfterTheDriversLatestStart) {
-    TestServices services(engine::kLatestWallMs);
+    GameServices services(engine::kLatestWallMs);
     std::shared_ptr<DailyChallengeVO> first = DailyChallenges::todaysChallenge();
     EXPECT_EQ(DailyChallenges::timeRemainingText(), "24:00:00");
     services.advance(24 * HOUR_MS - 1000);
@@ -406,7 +406,7 @@ TEST(DailyChallenges, UnreadableStoredChallengeCountsAsNoneAndIsKeptAside) {
     };
     for (const std::string& bytes : records) {
         runInChild([&](std::string&) {
-            TestServices services(utcMs(2024, 3, 7, 12));
+            GameServices services(utcMs(2024, 3, 7, 12));
             services.memoryStore.putBytes(RECORD, PATH, bytes);
             std::shared_ptr<DailyChallengeVO> challenge = DailyChallenges::todaysChallenge();
             EXPECT_EQ(challenge->generatedOn(), localAt(utcMs(2024, 3, 7, 12))) << bytes;
@@ -418,7 +418,7 @@ TEST(DailyChallenges, UnreadableStoredChallengeCountsAsNoneAndIsKeptAside) {
 }
 
 TEST(DailyChallenges, LockIsSetSavedAndAnnouncedThroughThePlayerStateModel) {
-    TestServices services(utcMs(2024, 3, 7, 12));
+    GameServices services(utcMs(2024, 3, 7, 12));
     UserModel& model = UserModel::getInstance();
     EventCounter locks(model, "daily_challenge_locked");
     EXPECT_FALSE(model.lockDailyChallenge());
@@ -433,7 +433,7 @@ TEST(DailyChallenges, LockIsSetSavedAndAnnouncedThroughThePlayerStateModel) {
 }
 
 TEST(DailyChallenges, SaveReportsAFailedWrite) {
-    TestServices services(utcMs(2024, 3, 7, 12));
+    GameServices services(utcMs(2024, 3, 7, 12));
     DailyChallenges::todaysChallenge();
     services.memoryStore.failNextWrites(1);
     EXPECT_FALSE(DailyChallenges::save());
@@ -441,7 +441,7 @@ TEST(DailyChallenges, SaveReportsAFailedWrite) {
 }
 
 TEST(DailyChallenges, SummaryShowsTodaysChallengeAndTheTimeLeft) {
-    TestServices services(utcMs(2024, 3, 7, 18, 30));
+    GameServices services(utcMs(2024, 3, 7, 18, 30));
     json summary = DailyChallenges::summary();
     json stored = json::parse(DailyChallenges::todaysChallenge()->getAsJSON());
     EXPECT_EQ(summary["timeRemaining"], "05:30:00");

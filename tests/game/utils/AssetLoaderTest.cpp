@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "GameContext.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/backends/headless/HeadlessHost.h"
 #include "engine/display/Image.h"
@@ -32,6 +33,7 @@ protected:
         return completes;
     }
 
+    GameContext context;
     engine::FixedDevice device;
 };
 

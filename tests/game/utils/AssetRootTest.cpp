@@ -2,9 +2,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/runtime/EngineContext.h"
 #include "engine/runtime/Installation.h"
 #include "engine/runtime/Services.h"
 #include "utils/AssetRoot.h"
@@ -35,6 +37,8 @@ protected:
     }
 
     std::string prefix;
+    // What an earlier test found is not looked at.
+    engine::EngineContext context;
 };
 
 TEST(AssetRootCandidates, TheVariableAloneElseBesideTheProgram) {
@@ -105,9 +109,25 @@ private:
     std::string folder_;
 };
 
+// Takes the variable out of the environment for its life and puts it back after, so the tests
+// that follow in the same process still find the assets.
+class WithoutVariable {
+public:
+    WithoutVariable() {
+        if (const char* value = std::getenv(AssetRoot::VARIABLE)) _value = value;
+        unsetenv(AssetRoot::VARIABLE);
+    }
+    ~WithoutVariable() {
+        if (_value) setenv(AssetRoot::VARIABLE, _value->c_str(), 1);
+    }
+
+private:
+    std::optional<std::string> _value;
+};
+
 TEST_F(InstallTree, NoAssetFolderIsSaidOnceOnStandardErrorAndOnceOnTheScreen) {
     // The variable the test runner sets would otherwise be all that is looked at.
-    unsetenv(AssetRoot::VARIABLE);
+    WithoutVariable without;
     fill(installed(), {"1x", "2x"});
     RecordingInstallation installation(bin());
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "TestServices.h"
+#include "GameServices.h"
 #include "engine/animation/Juggler.h"
 #include "engine/animation/Tween.h"
 #include "engine/display/Sprite.h"
@@ -31,7 +31,7 @@ protected:
         return *slot;
     }
 
-    TestServices time;
+    GameServices time;
     engine::Lifetime owner;
     std::vector<std::string> fired;
     std::vector<std::shared_ptr<std::shared_ptr<TimeoutTimer>>> kept;
@@ -261,10 +261,10 @@ TEST_F(CustomToolsTest, DestroyedGameScreenIsForgotten) {
     {
         Game mixed;
         CustomTools::setCurrentGameInprogress(&mixed);
-        CustomTools::currentMixedBagViewInstance = &mixed;
+        CustomTools::currentMixedBagViewInstance() = &mixed;
     }
     EXPECT_EQ(CustomTools::currentGameInprogress(), nullptr);
-    EXPECT_EQ(CustomTools::currentMixedBagViewInstance, nullptr);
+    EXPECT_EQ(CustomTools::currentMixedBagViewInstance(), nullptr);
     CustomTools::reloadCurrentGameInprogress();
 }
 

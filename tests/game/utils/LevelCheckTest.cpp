@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "GameServices.h"
 #include "QuestionChecks.h"
-#include "TestServices.h"
 #include "models/LevelConfig.h"
 #include "models/UserDataModel.h"
 #include "utils/QuestionGenerator.h"
@@ -37,7 +37,7 @@ double thresholdOf(const std::string& level) {
 
 class LevelCheck : public ::testing::Test {
 protected:
-    TestServices services{0, 77};
+    GameServices services{0, 77};
     UserDataModel& userData = UserDataModel::getInstance();
 };
 

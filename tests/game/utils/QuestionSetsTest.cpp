@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
+#include "GameServices.h"
 #include "QuestionChecks.h"
-#include "TestServices.h"
 #include "utils/QuestionGenerator.h"
 
 namespace {
@@ -14,7 +14,7 @@ const char* const LEVELS[] = {"1", "2", "3", "4", "5", "6"};
 
 class QuestionSets : public ::testing::Test {
 protected:
-    TestServices services{0, 20240607};
+    GameServices services{0, 20240607};
 };
 
 // 10,000 records per level from `draw`, each checked by `check`; `after` looks at what was seen.

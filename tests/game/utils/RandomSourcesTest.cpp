@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ChildProcess.h"
-#include "TestServices.h"
+#include "GameServices.h"
 #include "services/QuestionService.h"
 #include "utils/MathRandom.h"
 
@@ -29,7 +29,7 @@ const std::vector<Call> CALLS = {{0, 1},  {1, 3},     {0, 3},      {0, 29}, {0, 
 // The calls above, in a new process whose first randomRange falls at `wallMs`.
 std::string callsAt(std::int64_t wallMs) {
     return runInChild([wallMs](std::string& out) {
-        TestServices services(wallMs);
+        GameServices services(wallMs);
         std::ostringstream text;
         for (const Call& call : CALLS) {
             text.precision(17);
@@ -99,7 +99,7 @@ TEST(RandomRange, TwoProcessesStartedOnTheSameSecondAgree) {
 
 TEST(RandomRange, KeepsItsSeedWhileTheProcessRuns) {
     runInChild([](std::string&) {
-        TestServices services(utcMs(2024, 1, 1, 12, 0, 12));
+        GameServices services(utcMs(2024, 1, 1, 12, 0, 12));
         std::mt19937 reference(12);
         QuestionService::randomRange(0, 1);
         reference();
@@ -112,7 +112,7 @@ TEST(RandomRange, KeepsItsSeedWhileTheProcessRuns) {
 TEST(RandomRange, IsUniformOverItsBounds) {
     for (std::int64_t second : {3, 44}) {
         runInChild([second](std::string&) {
-            TestServices services(utcMs(2024, 5, 5, 5, 5, static_cast<int>(second)));
+            GameServices services(utcMs(2024, 5, 5, 5, 5, static_cast<int>(second)));
             expectUniform(histogram(60000, 0, 1, randomRangeInt), 60000, 0, 1);
             expectUniform(histogram(60000, 1, 3, randomRangeInt), 60000, 1, 3);
             expectUniform(histogram(100000, 0, 24, randomRangeInt), 100000, 0, 24);
@@ -122,7 +122,7 @@ TEST(RandomRange, IsUniformOverItsBounds) {
 
 TEST(RandRange, IsUniformOverItsBounds) {
     for (std::uint64_t seed : {1u, 2024u}) {
-        TestServices services(0, seed);
+        GameServices services(0, seed);
         expectUniform(histogram(60000, 0, 1, randRangeInt), 60000, 0, 1);
         expectUniform(histogram(60000, 1, 3, randRangeInt), 60000, 1, 3);
         expectUniform(histogram(100000, -5, 19, randRangeInt), 100000, -5, 19);
@@ -130,7 +130,7 @@ TEST(RandRange, IsUniformOverItsBounds) {
 }
 
 TEST(RandRange, EqualBoundsGiveThatNumber) {
-    TestServices services;
+    GameServices services;
     for (int i = 0; i < 100; ++i) EXPECT_EQ(MathRandom::randRange(4, 4), 4);
 }
 
@@ -149,7 +149,7 @@ private:
 }  // namespace
 
 TEST(RandRange, MapsTheDrawAsWritten) {
-    TestServices services;
+    GameServices services;
     struct Case {
         double r;
         int minNum, maxNum, expected;
@@ -173,7 +173,7 @@ TEST(RandRange, MapsTheDrawAsWritten) {
 }
 
 TEST(MathRandom, PicksFromAList) {
-    TestServices services(0, 7);
+    GameServices services(0, 7);
     std::vector<std::string> list = {"a", "b", "c"};
     std::set<std::string> seen;
     for (int i = 0; i < 300; ++i) seen.insert(MathRandom::getUniqueRandValueFromArray(list));
@@ -194,7 +194,7 @@ struct ListCase {
 }  // namespace
 
 TEST(MathRandom, ListOperationsDrawDistinctNumbersThatPassTheirFilter) {
-    TestServices services(0, 11);
+    GameServices services(0, 11);
     const ListCase cases[] = {
         {"unique with skip",
          [] {
@@ -242,7 +242,7 @@ TEST(MathRandom, ListOperationsDrawDistinctNumbersThatPassTheirFilter) {
 }
 
 TEST(MathRandom, ListsComeInTheOrderDrawn) {
-    TestServices services(0, 5);
+    GameServices services(0, 5);
     bool unsorted = false;
     for (int i = 0; i < 50 && !unsorted; ++i) {
         std::vector<int> drawn = MathRandom::getUniqueRandNums(1, 20, 5);
@@ -252,7 +252,7 @@ TEST(MathRandom, ListsComeInTheOrderDrawn) {
 }
 
 TEST(MathRandom, TextSearchSkipLeavesOutNumbersFoundInTheJoinedText) {
-    TestServices services(0, 3);
+    GameServices services(0, 3);
     // "21,5" holds the texts 1, 2, 5 and 21; 15 and 25 hold a 5 but are not in it.
     std::vector<int> odd = MathRandom::getUniqueOddEvenRandNums(1, 25, 10, true, {21, 5});
     EXPECT_EQ(std::set<int>(odd.begin(), odd.end()),
@@ -265,7 +265,7 @@ TEST(MathRandom, TextSearchSkipLeavesOutNumbersFoundInTheJoinedText) {
 }
 
 TEST(MathRandom, MultiplesOfTooFewGiveAnEmptyList) {
-    TestServices services;
+    GameServices services;
     EXPECT_TRUE(MathRandom::getUniqueRandNumsMultipleOf(1, 20, 7, 3).empty());
     EXPECT_EQ(MathRandom::getUniqueRandNumsMultipleOf(1, 20, 6, 3).size(), 6u);
 }

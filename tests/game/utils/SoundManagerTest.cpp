@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "GameContext.h"
 #include "engine/runtime/MemoryLocalStore.h"
 #include "engine/runtime/RecordingSound.h"
 #include "engine/runtime/Services.h"
@@ -49,6 +50,7 @@ protected:
     }
     std::vector<Play> plays() { return sound.takePlays(); }
 
+    GameContext context;
     engine::VirtualClock clock;
     engine::MemoryLocalStore store;
     engine::RecordingSound sound{clock};

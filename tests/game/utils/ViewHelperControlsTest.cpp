@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "GameContext.h"
 #include "engine/display/Quad.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureFactory.h"
@@ -60,6 +61,7 @@ protected:
     }
 
     KeepingFactory factory;
+    GameContext context;
 };
 
 TEST_F(ViewHelperControls, LabelCarriesItsOwnFormatAndNoTheme) {

@@ -1,11 +1,12 @@
-// The headless app for tests of the game's controls and screens: a 720 by 1280 native stage
-// (360 by 640 units) on virtual time, the game's fonts and pictures, recorded sound, and a player
-// document in memory.
+// The headless app for tests of the game's controls and screens, in a game context of its own: a
+// 720 by 1280 native stage (360 by 640 units) on virtual time, the game's fonts and pictures,
+// recorded sound, and a player document in memory.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "GameContext.h"
 #include "engine/backends/headless/HeadlessHost.h"
 #include "engine/runtime/FixedDevice.h"
 #include "engine/runtime/MemoryLocalStore.h"
@@ -33,6 +34,7 @@ public:
     std::vector<std::string> takeSounds();
     const std::string& boldFont() const;
 
+    GameContext context;
     engine::HeadlessHost host;
     engine::RecordingSound sound{host.clock()};
     engine::MemoryLocalStore store;

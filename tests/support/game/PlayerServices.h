@@ -1,14 +1,14 @@
-// The test services with helpers to put and read the player document in their memory store.
+// The game's test services with helpers to put and read the player document in their memory store.
 #pragma once
 
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
-#include "TestServices.h"
+#include "GameServices.h"
 #include "models/UserDataModel.h"
 
-class PlayerServices : public TestServices {
+class PlayerServices : public GameServices {
 public:
     // Puts a player document text on the "device", as an earlier run would have left it. Bytes
     // that are not UTF-8 become replacement marks: a record holding them raw is not a record.

@@ -20,7 +20,6 @@ struct LockCase {
     const char* message;
 };
 
-// Each case in a process of its own (gtest_discover_tests), as the game's single instances need.
 class LockedLevel : public testing::TestWithParam<LockCase> {};
 
 TEST_P(LockedLevel, TellsTheScoreThatUnlocksItAndChangesNothing) {

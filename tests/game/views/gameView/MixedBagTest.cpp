@@ -147,9 +147,9 @@ TEST(MixedBag, TheSpeedUpIsSharedWithTheNextChildren) {
     flow.data().resetRoundScore("Mixed_Bag", 150);
     flow.typeChildAnswer();
     flow.advance(3000);
-    ASSERT_NE(MixedBagSlots::fasterobj, nullptr);
-    EXPECT_EQ(MixedBagSlots::fasterobj, flow.bag()->_faster);
-    EXPECT_EQ(MixedBagSlots::fasterobj->count, 1);
+    ASSERT_NE(MixedBagSlots::fasterobj(), nullptr);
+    EXPECT_EQ(MixedBagSlots::fasterobj(), flow.bag()->_faster);
+    EXPECT_EQ(MixedBagSlots::fasterobj()->count, 1);
     flow.untilChildRuns();
     EXPECT_EQ(flow.child()->_faster, flow.bag()->_faster);
     auto* indicator = dynamic_cast<engine::Image*>(flow.child()->getChildByName("fasterIndicator"));
@@ -179,7 +179,7 @@ TEST(MixedBag, DecliningToQuitInAChildRestartsTheMixedBagWithAFreshPick) {
     ASSERT_TRUE(flow.tap("yes"));
     flow.advance(100);
     EXPECT_EQ(GameLauncher::getInstance().gameView(), nullptr) << "the whole Mixed Bag ends";
-    EXPECT_EQ(CustomTools::currentMixedBagViewInstance, nullptr);
+    EXPECT_EQ(CustomTools::currentMixedBagViewInstance(), nullptr);
 }
 
 TEST(MixedBag, AResumeRestartsAQuestionInAChildButNothingBetweenQuestions) {

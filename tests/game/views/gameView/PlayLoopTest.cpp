@@ -25,6 +25,25 @@ TEST(PlayLoop, AnswerAfterThreePointTwoSecondsOfLevelOneEarnsSixtyEight) {
     EXPECT_EQ(flow.data().getHighScore("Addition"), 68);
 }
 
+// Each game brings its own context: the second one in the process plays as the first did, on its
+// own store, and nothing the first left behind is called.
+TEST(PlayLoop, ASecondGameInTheSameProcessPlaysLikeTheFirst) {
+    for (int game = 0; game < 2; ++game) {
+        SCOPED_TRACE(game);
+        GameFlow flow;
+        EXPECT_EQ(flow.data().getRoundScore("Addition"), 0);
+        flow.start("Addition");
+        ASSERT_NE(flow.screen(), nullptr);
+        flow.advance(3200);
+        flow.typeAnswer();
+        EXPECT_EQ(flow.textOf("pointsCounter"), "68");
+        flow.advance(1);
+        flow.untilQuestionRuns();
+        flow.timeOut();
+        EXPECT_EQ(flow.screen()->lifeCount(), 2);
+    }
+}
+
 TEST(PlayLoop, CounterAndColourFollowTheTimeLeft) {
     struct Moment {
         double elapsed;

@@ -23,7 +23,6 @@ double questionSeconds(GameFlow& flow) {
     return ms / 1000;
 }
 
-// Each case in a process of its own (gtest_discover_tests), as the game's single instances need.
 class HourGlass : public testing::TestWithParam<int> {};
 
 TEST_P(HourGlass, RefillsTheTimerOnlyWhenThePlayerHasOne) {
