@@ -44,6 +44,8 @@ public:
     void setLabel(std::string label);
     // The label's format; without one the theme's button format is used.
     void setTextFormat(TextFormat format);
+    // The format given with setTextFormat, or nullptr while the theme's is used.
+    const TextFormat* textFormat() const { return format_ ? &*format_ : nullptr; }
     TextField* labelField() const { return labelField_; }
 
     // Space between the edges and the content, when the button sizes itself to its content.

@@ -12,6 +12,7 @@
 #include "engine/ui/UiEvents.h"
 #include "events/AppEvent.h"
 #include "utils/AssetLoader.h"
+#include "utils/ClearerKeys.h"
 #include "utils/Fonts.h"
 #include "utils/SoundManager.h"
 
@@ -29,11 +30,12 @@ constexpr float kBackingAlpha = 0.15f;
 constexpr float kKeyFontSize = 22;
 constexpr float kDisplayFontSize = 26;
 
-engine::TextFormat whiteText(float baseSize, engine::HorizontalAlign align) {
+engine::TextFormat whiteText(float baseSize, engine::HorizontalAlign align,
+                             std::uint32_t color = 0xFFFFFF) {
     engine::TextFormat format;
     format.font = Fonts::myriadProSemi;
     format.size = baseSize * AssetLoader::getInstance().fontScaleFactor();
-    format.color = 0xFFFFFF;
+    format.color = color;
     format.align = align;
     format.verticalAlign = engine::VerticalAlign::Middle;
     return format;
@@ -108,8 +110,9 @@ void Keypad::setLabels(const std::vector<std::string>& labels) {
 
 void Keypad::resetButtonColor() {
     for (Key& key : _keys) {
-        key.background->setColor(0xFFFFFF);
-        key.downBackground->setColor(0xFFFFFF);
+        key.background->setColor(_clearer ? ClearerKeys::FACE : 0xFFFFFF);
+        key.downBackground->setColor(_clearer ? ClearerKeys::FACE_DOWN : 0xFFFFFF);
+        if (_clearer) key.button->setTextFormat(keyFormat(ClearerKeys::LABEL));
     }
 }
 
@@ -118,7 +121,12 @@ void Keypad::setButtonColorByTextValue(const std::string& text, std::uint32_t co
         if (_labels[i] != text) continue;
         _keys[i].background->setColor(color);
         _keys[i].downBackground->setColor(color);
+        if (_clearer) _keys[i].button->setTextFormat(keyFormat(ClearerKeys::labelOn(color)));
     }
+}
+
+engine::TextFormat Keypad::keyFormat(std::uint32_t color) {
+    return whiteText(kKeyFontSize, engine::HorizontalAlign::Center, color);
 }
 
 engine::Button* Keypad::key(int index) const {
@@ -132,6 +140,7 @@ std::uint32_t Keypad::keyColor(int index) const {
 }
 
 void Keypad::build() {
+    _clearer = ClearerKeys::isOn();
     const engine::Stage& stage = *this->stage();
     float keyWidth = stage.stageWidth() / kGridCols;
     float keyHeight = stage.stageHeight() / 2 / kGridRows;
@@ -168,16 +177,18 @@ void Keypad::addKey(int index, float width, float height, float top) {
     shadow->setPosition(shadowOffset, shadowOffset);
     shadow->setAlpha(kShadowAlpha);
     up->addChild(std::move(shadow));
-    auto face = std::make_unique<engine::Quad>(faceWidth - shadowOffset, faceHeight - shadowOffset);
-    face->setAlpha(kKeyAlpha);
+    auto face = std::make_unique<engine::Quad>(faceWidth - shadowOffset, faceHeight - shadowOffset,
+                                               _clearer ? ClearerKeys::FACE : 0xFFFFFF);
+    face->setAlpha(_clearer ? 1 : kKeyAlpha);
     engine::Quad* background = up->addChild(std::move(face));
-    auto down = std::make_unique<engine::Quad>(faceWidth, faceHeight);
-    down->setAlpha(kKeyDownAlpha);
+    auto down = std::make_unique<engine::Quad>(faceWidth, faceHeight,
+                                               _clearer ? ClearerKeys::FACE_DOWN : 0xFFFFFF);
+    down->setAlpha(_clearer ? 1 : kKeyDownAlpha);
     engine::Quad* downBackground = down.get();
 
     auto button = std::make_unique<engine::Button>(_labels[index]);
     button->clearStyleProvider();
-    button->setTextFormat(whiteText(kKeyFontSize, engine::HorizontalAlign::Center));
+    button->setTextFormat(keyFormat(_clearer ? ClearerKeys::LABEL : 0xFFFFFF));
     button->setUpSkin(std::move(up));
     button->setDownSkin(std::move(down));
     button->setWidth(faceWidth);

@@ -1,7 +1,8 @@
 // The on-screen number pad: keys in a grid across the stage width and, above them, the display
 // of what has been typed (at most six characters). Every key press raises "keypat_change" with
 // the whole display text. While the pad is on the stage, the keyboard's digits, "." and
-// Backspace press the matching keys, exactly when and as a tap on them would.
+// Backspace press the matching keys, exactly when and as a tap on them would. A pad built while
+// clearer keys are on draws opaque dark faces with labels that stand out by at least 4.5:1.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "engine/runtime/Handle.h"
 
 namespace engine {
+struct TextFormat;
 class Button;
 class Label;
 class Quad;
@@ -34,8 +36,10 @@ public:
     void hideLabel();
     // Relabels the first keys, in order.
     void setLabels(const std::vector<std::string>& labels);
+    // Gives every key its own face again.
     void resetButtonColor();
-    // Tints the background of every key labelled `text`.
+    // Tints the background of every key labelled `text` (with clearer keys, its label takes the
+    // colour that stands out from it).
     void setButtonColorByTextValue(const std::string& text, std::uint32_t color);
 
     int maxButtons() const { return _maxButtons; }
@@ -65,6 +69,7 @@ private:
     void addKey(int index, float width, float height, float top);
     void press(int index);
     bool reachable(const engine::Button& key) const;
+    static engine::TextFormat keyFormat(std::uint32_t color);
     void showText();
 
     int _maxButtons, _cols;
@@ -74,6 +79,7 @@ private:
     engine::Quad* _displayBacking = nullptr;
     engine::Label* _display = nullptr;
     bool _labelHidden = false;
+    bool _clearer = false;
     engine::Handle _onStage, _offStage, _keyboard;
     engine::BuildOnStage _build{*this, [this] { build(); }};
 };

@@ -128,6 +128,23 @@ bool UserDataModel::keepStoredTextAside() {
     return false;
 }
 
+bool UserDataModel::startAgain() {
+    engine::LocalStore* store = engine::services().store;
+    if (store == nullptr) return false;
+    std::string where;
+    if (!store->keepAside(_recordName, engine::LocalStore::kDefaultPath, where)) {
+        store->reportFailure(_recordName, engine::LocalStore::kDefaultPath, "not kept aside",
+                             "player document not kept aside, so not started again: " + where);
+        return false;
+    }
+    const bool music = getPindoMusic();
+    _data = UserDataDocument::firstRun();
+    gameData()["music"] = music;
+    _asidePending = false;
+    write();
+    return lastWriteSucceeded();
+}
+
 void UserDataModel::write() {
     engine::LocalStore* store = engine::services().store;
     if (store != nullptr && _asidePending) _asidePending = !keepStoredTextAside();

@@ -102,6 +102,11 @@ public:
     }
     void setScore(const std::string& gameId, bool isAnsCorrect, std::int64_t score);
 
+    // A fresh first-run document that keeps the music switch, written after the stored one has
+    // been kept aside as an unreadable one would be. False, with nothing changed, when the stored
+    // document could not be kept aside; false too when the fresh one could not be written.
+    bool startAgain();
+
     // Copies the headline values into the analytics service's current player record and queues
     // its save; does nothing before the service has a player record.
     void saveCustomPlayerData();

@@ -6,6 +6,7 @@
 #include "GameContext.h"
 #include "engine/runtime/Services.h"
 #include "engine/runtime/SoundChannel.h"
+#include "models/SettingsManager.h"
 #include "models/UserDataModel.h"
 #include "utils/AssetRoot.h"
 
@@ -39,11 +40,26 @@ bool SoundManager::ignored(const std::string& id) {
     return false;
 }
 
+const SettingsVO& SoundManager::settings() { return SettingsManager::getInstance().settings(); }
+
+double SoundManager::musicVolume() {
+    return LOOP_VOLUME * SettingsVO::volumeOfStep(settings().musicVolume);
+}
+
+double SoundManager::cueVolume(double base) {
+    return settings().soundEffects ? base * SettingsVO::volumeOfStep(settings().effectsVolume) : 0;
+}
+
+void SoundManager::applyVolumes() {
+    if (!settings().soundEffects) stopCounterSound();
+    if (_activeLoop) playSoundByIdInLoop(_activeLoop->id);
+}
+
 void SoundManager::playSoundByIdInLoop(const std::string& id) {
     if (ignored(id)) return;
     if (!UserDataModel::getInstance().getPindoMusic()) return;
     if (_activeLoop) _activeLoop->channel->stop();
-    _activeLoop = Loop{id, service()->play(id, 0, LOOP_REPETITIONS, LOOP_VOLUME)};
+    _activeLoop = Loop{id, service()->play(id, 0, LOOP_REPETITIONS, musicVolume())};
 }
 
 void SoundManager::stopSoundloop() {
@@ -53,14 +69,14 @@ void SoundManager::stopSoundloop() {
 }
 
 void SoundManager::playSoundOnceById(const std::string& id) {
-    if (ignored(id)) return;
-    service()->play(id, 0, 1, 1);
+    if (ignored(id) || !settings().soundEffects) return;
+    service()->play(id, 0, 1, cueVolume(1));
 }
 
 void SoundManager::playSound(const std::string& id, double start, int repetitions,
                              engine::Callback<void()> callback) {
     if (ignored(id)) return;
-    _lastCueChannel = service()->play(id, start, repetitions, 1);
+    _lastCueChannel = service()->play(id, start, repetitions, cueVolume(1));
     _lastCueChannel->onEnd(std::move(callback));
 }
 
@@ -78,7 +94,7 @@ void SoundManager::playSoundOnceByIdWithCallback(const std::string& id,
         _callbackCue->channel->stop();
         _callbackCue.reset();
     }
-    auto channel = service()->play(id, position, 1, 1);
+    auto channel = service()->play(id, position, 1, cueVolume(1));
     const engine::SoundChannel* raw = channel.get();
     channel->onEnd({_lifetime.token(), [this, raw] { endCallbackCue(raw); }});
     _callbackCue = CallbackCue{id, std::move(channel), std::move(callback), position};
@@ -94,7 +110,8 @@ void SoundManager::endCallbackCue(const engine::SoundChannel* channel) {
 void SoundManager::playCounterSound() {
     if (!service()) return;
     stopCounterSound();
-    _counterLoop = service()->play(COUNTER_ID, 0, LOOP_REPETITIONS, LOOP_VOLUME);
+    if (!settings().soundEffects) return;
+    _counterLoop = service()->play(COUNTER_ID, 0, LOOP_REPETITIONS, cueVolume(LOOP_VOLUME));
 }
 
 void SoundManager::stopCounterSound() {

@@ -1,6 +1,8 @@
 // Every sound of the game by id: one music loop at a time (obeying the player's music switch),
 // short cues, one cue whose end the caller waits for, and the counting tick. Takes part in the
-// app-wide pause and resume.
+// app-wide pause and resume. The grown-ups' settings scale the music and the effects, and with
+// sound effects off no cue is heard: short cues and the tick are not played, and a cue whose end
+// a caller waits for plays silently so that its end comes at the same time.
 #pragma once
 
 #include <array>
@@ -16,6 +18,7 @@
 namespace engine {
 class SoundChannel;
 }
+class SettingsVO;
 
 class SoundManager {
 public:
@@ -73,10 +76,18 @@ public:
     // Stops and forgets the active loop.
     void stopSoundloop();
 
-    // Plays a cue once at full volume; mixes with whatever plays.
+    // The volume of music loops and of a cue played at `base`, after the grown-ups' settings.
+    static double musicVolume();
+    static double cueVolume(double base);
+    // Restarts the active loop at the music volume now set, and stops the tick when sound effects
+    // are off: a change of the settings is heard at once.
+    void applyVolumes();
+
+    // Plays a cue once at the effects volume; mixes with whatever plays.
     void playSoundOnceById(const std::string& id);
-    // Plays a cue at full volume from `start` ms, `repetitions` times, and remembers its channel
-    // for stopSound (the cue it replaces there plays on). `callback` runs when it ends by itself.
+    // Plays a cue at the effects volume from `start` ms, `repetitions` times, and remembers its
+    // channel for stopSound (the cue it replaces there plays on). `callback` runs when it ends by
+    // itself.
     void playSound(const std::string& id, double start = 0, int repetitions = 1,
                    engine::Callback<void()> callback = {});
     // Stops the cue of the last playSound, whatever `id` says.
@@ -125,6 +136,7 @@ private:
     // The sound service; nullptr outside a running app.
     static engine::Sound* service();
     static bool ignored(const std::string& id);
+    static const SettingsVO& settings();
     void endCallbackCue(const engine::SoundChannel* channel);
 
     std::optional<Loop> _activeLoop;

@@ -28,6 +28,7 @@
 #include "utils/AssetRoot.h"
 #include "utils/CustomTools.h"
 #include "utils/SoundManager.h"
+#include "views/BreakTimeBubble.h"
 #include "views/HomeScreen.h"
 #include "views/gameView/GameLauncher.h"
 #include "views/menu/MenuView.h"
@@ -113,6 +114,7 @@ void App::initialise() {
                                             BACKGROUND_COLOR));
     addHomeScreen();
     addMenuButton();
+    addBreakTime();
     SoundManager::getInstance().playSoundByIdInLoop("MenuLoop");
     if (PlayerRoster::getInstance().players().size() > 1) showWhoIsPlaying();
 }
@@ -134,6 +136,10 @@ void App::listenToHomeScreen() {
             openMenu(from ? *from : std::string());
         });
 }
+
+void App::addBreakTime() { _breakTime = addChild(std::make_unique<BreakTimeBubble>()); }
+
+bool App::tilesClosed() { return _breakTime != nullptr && _breakTime->refresh(); }
 
 void App::addMenuButton() {
     float width = MENU_BUTTON_WIDTH * stage()->stageWidth();
@@ -196,13 +202,17 @@ void App::openMenu(const std::string& from) {
 }
 
 void App::onMenuHide() {
+    tilesClosed();
     _homeScreen->setHintBlinkHeld(false);
     _homeScreen->updatePindoCharacter();
     _homeScreen->updateCoin();
     _homeScreen->layoutPindo();
 }
 
-void App::dcHandler() { _dailyChallenge.showAsPopUp(true, true); }
+void App::dcHandler() {
+    if (tilesClosed()) return;
+    _dailyChallenge.showAsPopUp(true, true);
+}
 
 std::unique_ptr<DailyChallengeView> App::makeDailyChallengeView() {
     auto view = std::make_unique<DailyChallengeView>();
@@ -239,12 +249,15 @@ void App::resumeApp() {
 void App::quitApp() { _exitFlow.quitApp(); }
 
 void App::homeHandler(const SubjectVO& subject) {
+    if (tilesClosed()) return;
     Analytics::send("HomeMenuSelected", {{"subject", subject.id}});
     SoundManager::getInstance().stopSoundloop();
     const GameTable::Row* game = GameTable::forSubject(subject.id);
     if (game == nullptr) return;
-    GameLauncher::Hooks hooks{[home = engine::Ref<HomeScreen>(_homeScreen)] {
+    GameLauncher::Hooks hooks{[home = engine::Ref<HomeScreen>(_homeScreen),
+                               breakTime = engine::Ref<BreakTimeBubble>(_breakTime)] {
         if (home) home->updateCoin();
+        if (breakTime) breakTime->refresh();
     }};
     GameLauncher::getInstance().launchView(game->viewId, this, subject, std::move(hooks));
 }

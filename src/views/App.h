@@ -20,6 +20,7 @@ namespace engine {
 class Button;
 class NativeStage;
 }  // namespace engine
+class BreakTimeBubble;
 class HomeScreen;
 class MenuView;
 class SubjectVO;
@@ -79,6 +80,8 @@ public:
     WhoIsPlayingView* whoIsPlayingView() const { return _whoIsPlaying.get(); }
     // Shows "who's playing?" over everything.
     void showWhoIsPlaying();
+    // The mascot's break message of the daily limit; nullptr until initialise().
+    BreakTimeBubble* breakTime() const { return _breakTime; }
 
 private:
     void reportDevice();
@@ -90,6 +93,9 @@ private:
     // menu's screens are built again for them when next opened.
     void playAs(int index);
     void addMenuButton();
+    void addBreakTime();
+    // True, with the break message shown, when today's play has reached the daily limit.
+    bool tilesClosed();
 
     // "daily_challenge_click": shows the daily challenge pop-up, made on first use.
     void dcHandler();
@@ -104,6 +110,7 @@ private:
 
     ExitConfirmationFlow _exitFlow;
     HomeScreen* _homeScreen = nullptr;
+    BreakTimeBubble* _breakTime = nullptr;
     engine::Button* _menuButton = nullptr;
     KeptScreen<DailyChallengeView> _dailyChallenge{[this] { return makeDailyChallengeView(); }};
     engine::Handle _homeClick, _dailyChallengeClick, _dailyChallengeStart, _dailyChallengeClose;

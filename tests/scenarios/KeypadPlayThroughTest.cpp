@@ -6,15 +6,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <iomanip>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "DriverProcess.h"
 #include "DriverTree.h"
+#include "SumAnswer.h"
 #include "TempFolder.h"
 #include "TilePlayer.h"
 #include "engine/runtime/FileLocalStore.h"
@@ -35,32 +34,6 @@ struct Level {
 };
 const Level kLevelOne{100, 1000, {200, 400, 600, 800, 1000}};
 const Level kLevelFour{250, 8000, {4800, 5600, 6400, 7200, 8000}};
-
-// "12 + 7 + 3", "9 - 4", "6 x 7", "42 / 6", "10% of 4", worked out as a child would and written
-// as the keypad takes it.
-std::string answerTo(const std::string& sum) {
-    std::istringstream words(sum);
-    double result = 0;
-    std::string sign = "+";
-    for (std::string word; words >> word;) {
-        if (word == "+" || word == "-" || word == "x" || word == "/") {
-            sign = word;
-        } else if (word.back() == '%') {
-            result = std::stod(word);
-            sign = "%";
-        } else if (word != "of") {
-            double value = std::stod(word);
-            if (sign == "+") result += value;
-            if (sign == "-") result -= value;
-            if (sign == "x") result *= value;
-            if (sign == "/") result /= value;
-            if (sign == "%") result = result * value / 100;
-        }
-    }
-    std::ostringstream text;
-    text << std::setprecision(10) << result;
-    return text.str();
-}
 
 std::int64_t roundHalfUp(double value) {
     return static_cast<std::int64_t>(std::floor(value + 0.5));

@@ -11,6 +11,7 @@
 #include "engine/runtime/JsonText.h"
 #include "models/GameTable.h"
 #include "models/PlayerRoster.h"
+#include "models/SettingsManager.h"
 #include "models/UserDataModel.h"
 #include "services/DailyChallenges.h"
 #include "views/App.h"
@@ -64,7 +65,11 @@ const char* menuScreen(App* app) {
     MenuView* menu = app != nullptr ? app->menuView() : nullptr;
     if (menu == nullptr || !menu->visible()) return nullptr;
     const std::pair<engine::DisplayObject*, const char*> screens[] = {
-        {menu->levelsMenu(), "levels"}, {menu->shop(), "shop"}, {menu->editor(), "editor"}};
+        {menu->levelsMenu(), "levels"},
+        {menu->shop(), "shop"},
+        {menu->editor(), "editor"},
+        {menu->parentGate(), "parentGate"},
+        {menu->grownUps(), "grownUps"}};
     for (int i = menu->numChildren() - 1; i >= 0; --i) {
         engine::DisplayObject* child = menu->getChildAt(i);
         if (!child->visible()) continue;
@@ -149,6 +154,7 @@ private:
             {"stored", storedDocument(_services.store())},
             {"dailyChallenge", DailyChallenges::summary()},
             {"storeErrors", storeErrors(_services.store())},
+            {"settings", settingsState()},
         };
         state.update(players());
         state.update(screenState(_game.started() ? &_game.root() : nullptr));
@@ -165,10 +171,28 @@ private:
         return {{"player", roster.current()}, {"players", list}};
     }
 
+    // The grown-ups' settings as the game applies them, with today's play.
+    static nlohmann::json settingsState() {
+        const SettingsManager& manager = SettingsManager::getInstance();
+        const SettingsVO& settings = manager.settings();
+        return {{"soundEffects", settings.soundEffects},
+                {"musicVolume", settings.musicVolume},
+                {"effectsVolume", settings.effectsVolume},
+                {"pace", settings.pace},
+                {"showAnswer", settings.showAnswer},
+                {"clearKeys", settings.clearKeys},
+                {"dailyLimitMinutes", settings.dailyLimitMinutes},
+                {"playedTodaySeconds", manager.playedTodaySeconds()}};
+    }
+
     nlohmann::json sounds() {
         nlohmann::json played = nlohmann::json::array();
-        for (const auto& play : _services.sound().takePlays()) played.push_back(play.id);
-        return {{"sounds", played}};
+        nlohmann::json volumes = nlohmann::json::array();
+        for (const auto& play : _services.sound().takePlays()) {
+            played.push_back(play.id);
+            volumes.push_back(play.volume);
+        }
+        return {{"sounds", played}, {"volumes", volumes}};
     }
 
     nlohmann::json events() {

@@ -16,6 +16,8 @@ public:
 
     const std::vector<int>& valueArr() const { return _valueArr; }
     const std::string& ans() const override { return _ans; }
+    std::string factText() const override { return "count " + _ans; }
+    std::string answerShown() const override { return "there were " + _ans; }
 
 private:
     std::vector<int> _valueArr;

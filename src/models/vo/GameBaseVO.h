@@ -19,6 +19,10 @@ public:
     virtual const std::string& ans() const = 0;
     // The question as shown; records whose screen draws the question itself give an empty text.
     virtual std::string queText() const { return {}; }
+    // The fact the question practises, as a grown-up reads it in the report ("7 + 8").
+    virtual std::string factText() const { return queText(); }
+    // The question with its right answer, as shown after a miss ("7 + 8 = 15").
+    virtual std::string answerShown() const { return queText() + " = " + ans(); }
 
 protected:
     // The shortest decimal text that reads back as the number: "15", "0.4".

@@ -18,6 +18,8 @@ public:
     const std::vector<std::string>& valueArr() const { return _valueArr; }
     const std::string& ans() const override { return _valueArr.front(); }
     const std::shared_ptr<GameBaseVO>& gameVo() const { return _gameVo; }
+    std::string factText() const override { return _gameVo ? _gameVo->factText() : ""; }
+    std::string answerShown() const override { return _gameVo ? _gameVo->answerShown() : ""; }
 
 private:
     std::vector<std::string> _valueArr;

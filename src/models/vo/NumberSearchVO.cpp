@@ -12,3 +12,12 @@ NumberSearchVO::NumberSearchVO(std::vector<int> valueArr, std::string queText, s
         std::swap(_valueArr[i], _valueArr[MathRandom::randRange(0, i)]);
     }
 }
+
+std::string NumberSearchVO::answerShown() const {
+    std::string numbers = _ans;
+    for (std::size_t at = numbers.find(','); at != std::string::npos;
+         at = numbers.find(',', at + 2)) {
+        numbers.replace(at, 1, ", ");
+    }
+    return _queText + ": " + numbers;
+}

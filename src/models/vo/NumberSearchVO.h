@@ -19,6 +19,8 @@ public:
     std::string queText() const override { return _queText; }
     // Every board number that meets the instruction, in board order, joined with commas.
     const std::string& ans() const override { return _ans; }
+    // The instruction and the numbers that meet it: "odd numbers: 3, 5, 7".
+    std::string answerShown() const override;
     void setAns(std::string ans) { _ans = std::move(ans); }
     // How many of them the player must find.
     int maxAns() const { return _maxAns; }

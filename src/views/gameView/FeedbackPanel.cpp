@@ -11,11 +11,14 @@
 #include "engine/ui/Label.h"
 #include "utils/AssetLoader.h"
 #include "utils/Fonts.h"
+#include "utils/ViewHelper.h"
 
 namespace {
 constexpr float kHeadWidth = 0.26f;    // of the panel width, each
 constexpr float kHeadsBottom = 0.47f;  // of the panel height
 constexpr float kScoreSize = 40;
+constexpr float kAnswerSize = 24;
+constexpr float kAnswerTop = 0.66f;  // of the panel height
 constexpr const char* kHappyBook = "correct instance ";
 constexpr const char* kGreyBook = "head instance ";
 
@@ -35,6 +38,7 @@ FeedbackPanel::FeedbackPanel(float width, float height, std::uint32_t color, std
     addChild(std::make_unique<engine::Quad>(width, height, color));
     addLives(width, height);
     addScoreField(width, height, score);
+    addAnswerLabel(width, height);
 }
 
 void FeedbackPanel::addLives(float width, float height) {
@@ -63,6 +67,22 @@ void FeedbackPanel::addScoreField(float width, float height, std::int64_t score)
     field->label()->setWidth(width);
     field->setY(height * (kHeadsBottom + 0.04f));
     _scoreField = addChild(std::move(field));
+}
+
+void FeedbackPanel::addAnswerLabel(float width, float height) {
+    float f = static_cast<float>(AssetLoader::getInstance().fontScaleFactor());
+    auto answer = ViewHelper::getPreFormattedLabel(Fonts::myriadProBold, kAnswerSize * f, {},
+                                                   0xFFFFFF, "center", width);
+    answer->setName("shownAnswer");
+    answer->setTouchable(false);
+    answer->setVisible(false);
+    answer->setY(height * kAnswerTop);
+    _answer = addChild(std::move(answer));
+}
+
+void FeedbackPanel::showAnswer(const std::string& answer) {
+    _answer->setText(answer);
+    _answer->setVisible(!answer.empty());
 }
 
 void FeedbackPanel::cheer(int lifeCount) {

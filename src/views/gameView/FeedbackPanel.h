@@ -1,5 +1,6 @@
 // The answer feedback panel: a full-screen panel in the game's colour with the three life heads
-// side by side above its middle and the running score below them.
+// side by side above its middle, the running score below them and, under the score, the right
+// answer when a grown-up asked for it to be shown after a miss.
 #pragma once
 
 #include <array>
@@ -10,6 +11,7 @@
 #include "engine/runtime/Handle.h"
 
 namespace engine {
+class Label;
 class MovieClip;
 class Quad;
 }  // namespace engine
@@ -27,6 +29,9 @@ public:
     // Greys the heads of the lost lives, counted from the right; the one just lost plays.
     void loseLife(int lifeCount);
 
+    // Shows `answer` under the score ("7 + 8 = 15"); an empty text hides it.
+    void showAnswer(const std::string& answer);
+
     NumberSequenceTextField& scoreField() const { return *_scoreField; }
     bool isGrey(int life) const;
 
@@ -38,8 +43,10 @@ private:
     };
     void addLives(float width, float height);
     void addScoreField(float width, float height, std::int64_t score);
+    void addAnswerLabel(float width, float height);
     void play(engine::MovieClip* clip, engine::Handle& run);
 
     std::array<Life, LIVES> _lives;
     NumberSequenceTextField* _scoreField = nullptr;
+    engine::Label* _answer = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "events/AppViewEvents.h"
 #include "models/GameTable.h"
 #include "models/LevelConfig.h"
+#include "models/SettingsManager.h"
 #include "models/SubjectVO.h"
 #include "models/UserDataModel.h"
 #include "utils/Analytics.h"
@@ -119,6 +120,8 @@ void GameLauncher::endGame() {
 
 void GameLauncher::tryAgain() {
     endGame();
+    // Past the grown-ups' daily limit the game in progress was the last one today.
+    if (SettingsManager::getInstance().isDailyLimitReached()) return;
     launchIntro();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
+#include "engine/runtime/Clock.h"
 #include "engine/runtime/Services.h"
 #include "engine/runtime/Timers.h"
 #include "engine/ui/Button.h"
@@ -23,6 +24,7 @@
 #include "events/AppViewEvents.h"
 #include "models/LevelConfig.h"
 #include "models/PowerUpTable.h"
+#include "models/SettingsManager.h"
 #include "models/UserDataModel.h"
 #include "models/UserModel.h"
 #include "services/DailyChallenges.h"
@@ -40,6 +42,7 @@
 #include "views/gameView/GameEndView.h"
 #include "views/gameView/GameLauncher.h"
 #include "views/gameView/MixedBagSlots.h"
+#include "views/gameView/PlayTimeCounter.h"
 #include "views/gameView/PowerUpBar.h"
 #include "views/gameView/QuestionTimerBar.h"
 
@@ -60,6 +63,7 @@ constexpr std::array<double, 5> kSpeedFactors = {1, 0.8, 0.6, 0.5, 0.4};
 
 UserDataModel& userData() { return UserDataModel::getInstance(); }
 SoundManager& sound() { return SoundManager::getInstance(); }
+const SettingsVO& grownUpSettings() { return SettingsManager::getInstance().settings(); }
 
 int levelNumber(const std::string& level) { return std::atoi(level.c_str()); }
 
@@ -92,9 +96,12 @@ GameViewBase::GameViewBase(std::string viewId, std::uint32_t viewColor,
                                                             : std::make_shared<SpeedUpRecord>();
 }
 
+GameViewBase::~GameViewBase() = default;
+
 void GameViewBase::addedToStage() {
     BaseView::addedToStage();
     if (!_isMixedBagView) userModel().startRound();
+    if (!_isMixedBagView && !_playTime) _playTime = std::make_unique<PlayTimeCounter>();
     _lastHighScore = userData().getHighScore(_viewId);
     const engine::Stage& stage = *this->stage();
     _timerBarTop = stage.stageHeight() * GameStyle::TIMER_BAR_TOP;
@@ -224,7 +231,8 @@ void GameViewBase::addProgressBar() {
 
 void GameViewBase::startProgressBar() {
     const LevelConfig::Level& level = levelRow(userData().getPlayingLevel(_viewId));
-    _timerBar->start(level.points, questionSeconds(_faster->count));
+    _timerBar->start(level.points,
+                     questionSeconds(_faster->count) * grownUpSettings().paceFactor());
 }
 
 void GameViewBase::resetProgressBar() {
@@ -287,6 +295,7 @@ void GameViewBase::displayFeedback(const GameBaseVO& vo, std::function<void()> c
     } else {
         loseLife();
     }
+    showAnswerAfterMiss(vo);
     std::string gameId = vo.id();
     feedbackRemoving();
     NumberSequenceTextField& field = _feedbackHolder->scoreField();
@@ -299,6 +308,18 @@ void GameViewBase::displayFeedback(const GameBaseVO& vo, std::function<void()> c
         });
     _feedbackHolder->setX(0);
     field.startSequence(static_cast<std::int32_t>(userData().getRoundScore(gameId)));
+}
+
+void GameViewBase::showAnswerAfterMiss(const GameBaseVO& vo) {
+    const bool shown = !vo.isAnsCorrect() && grownUpSettings().showAnswer;
+    _feedbackHolder->showAnswer(shown ? vo.answerShown() : "");
+    _answerShownAtMs = shown ? engine::services().clock->nowMs() : -1;
+}
+
+double GameViewBase::wrongSlideDelay() const {
+    if (_answerShownAtMs < 0) return kWrongSlideDelay;
+    const double shownSeconds = (engine::services().clock->nowMs() - _answerShownAtMs) / 1000;
+    return std::max(kWrongSlideDelay, ANSWER_SHOWN_SECONDS - shownSeconds);
 }
 
 void GameViewBase::loseLife() {
@@ -325,7 +346,7 @@ void GameViewBase::addIncorrectFeedback() {
         return;
     }
     if (_lifeCount > 0) {
-        slidePanelOff(kWrongSlideDelay);
+        slidePanelOff(wrongSlideDelay());
         return;
     }
     sound().stopSoundloop();
@@ -684,6 +705,7 @@ void GameViewBase::dispose() {
         timeout->reset();
     }
     releaseTouches();
+    _playTime.reset();
     _askedVOs.clear();
     _controlListeners.clear();
     _powerUps.reset();

@@ -32,6 +32,7 @@ class Tween;
 }  // namespace engine
 class FeedbackPanel;
 class GameEndView;
+class PlayTimeCounter;
 class QuestionTimerBar;
 class SaveMeAlertView;
 
@@ -51,6 +52,10 @@ public:
     static constexpr int LEVEL_UNLOCK_COINS = 200;
     static constexpr int AUTO_ANSWER_HOLD_MS = 1000;
     static constexpr int LAUNCH_MS = 200;
+    // How long the right answer stays in view before play goes on, when a grown-up asked for it.
+    static constexpr double ANSWER_SHOWN_SECONDS = 1.5;
+
+    ~GameViewBase() override;
 
     // The question time, in whole seconds, after `count` speed-up marks (0 to 4).
     static double questionSeconds(int count);
@@ -182,6 +187,10 @@ private:
     void slidePanelOff(double delay);
     void panelOff();
     void loseLife();
+    // With "show the answer" on, a missed question's right answer goes on the panel.
+    void showAnswerAfterMiss(const GameBaseVO& vo);
+    // The wait before the panel leaves after a miss: long enough for a shown answer to be read.
+    double wrongSlideDelay() const;
     void confirmQuit(bool yes);
     void closeQuitAlert();
     void onSaveMe(const std::string& result);
@@ -206,6 +215,8 @@ private:
     engine::DisplayObject* _quitAlert = nullptr;
     engine::DisplayObject* _touchBlocker = nullptr;
     float _timerBarTop = 0, _timerBarHeight = 0;
+    double _answerShownAtMs = -1;
+    std::unique_ptr<PlayTimeCounter> _playTime;
 
     std::vector<engine::Handle> _controlListeners;
     std::vector<engine::Handle> _quitListeners;

@@ -5,8 +5,10 @@
 #include <utility>
 
 #include "engine/display/Quad.h"
+#include "engine/text/TextFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiEvents.h"
+#include "utils/ClearerKeys.h"
 #include "utils/Fonts.h"
 #include "utils/ViewHelper.h"
 
@@ -22,10 +24,24 @@ float alphaOf(NumberSearchBoard::Look look) {
     }
     return NumberSearchBoard::PLAIN_ALPHA;
 }
+
+// With clearer keys every look is an opaque face that its label stands out from.
+std::uint32_t clearerFace(NumberSearchBoard::Look look) {
+    switch (look) {
+        case NumberSearchBoard::Look::Selected:
+            return NumberSearchBoard::SELECTED_COLOR;
+        case NumberSearchBoard::Look::Rejected:
+            return ClearerKeys::REJECTED_FACE;
+        case NumberSearchBoard::Look::Plain:
+            break;
+    }
+    return ClearerKeys::FACE;
+}
 }  // namespace
 
 NumberSearchBoard::NumberSearchBoard(const std::vector<int>& numbers, float width, float height,
-                                     float gap, float fontSize) {
+                                     float gap, float fontSize)
+    : _clearer(ClearerKeys::isOn()) {
     setName("board");
     float cellWidth = (width - gap * (COLUMNS - 1)) / COLUMNS;
     float cellHeight = (height - gap * (ROWS - 1)) / ROWS;
@@ -49,6 +65,7 @@ void NumberSearchBoard::addButton(std::size_t index, float x, float y, float wid
     engine::Button* raw = addChild(std::move(button));
     _buttons.push_back(raw);
     _looks.push_back(Look::Plain);
+    if (_clearer) setLook(number, Look::Plain);
     _presses.push_back(
         raw->addEventListener(engine::kEventTriggered, [this, number](engine::Event&) {
             if (_onPress) _onPress(number);
@@ -66,6 +83,14 @@ void NumberSearchBoard::setLook(const std::string& number, Look look) {
     _looks[index] = look;
     auto* skin = dynamic_cast<engine::Quad*>(_buttons[index]->upSkin());
     if (skin == nullptr) return;
+    if (_clearer) {
+        skin->setColor(clearerFace(look));
+        skin->setAlpha(1);
+        engine::TextFormat format = *_buttons[index]->textFormat();
+        format.color = ClearerKeys::labelOn(clearerFace(look));
+        _buttons[index]->setTextFormat(format);
+        return;
+    }
     skin->setColor(look == Look::Selected ? SELECTED_COLOR : 0x000000);
     skin->setAlpha(alphaOf(look));
 }

@@ -1,5 +1,6 @@
 // The number search board: twelve number buttons in four rows of three, in board order, each
-// with one of three looks: plain, selected or rejected.
+// with one of three looks: plain, selected or rejected. A board made while clearer keys are on
+// draws each look as an opaque face that its label stands out from by at least 4.5:1.
 #pragma once
 
 #include <cstdint>
@@ -44,6 +45,7 @@ public:
 private:
     void addButton(std::size_t index, float x, float y, float width, float height, float fontSize);
 
+    bool _clearer;
     std::vector<std::string> _numbers;
     std::vector<engine::Button*> _buttons;
     std::vector<Look> _looks;

@@ -28,7 +28,8 @@ constexpr float kEntryPadding = 0.06f;  // of the stage width
 
 MenuView::MenuView(std::function<void()> onMenuHide)
     : _onMenuHide(std::move(onMenuHide)),
-      _levels([] { return std::make_unique<LevelsMenu>(AppModel::getInstance().subjects()); }) {
+      _levels([] { return std::make_unique<LevelsMenu>(AppModel::getInstance().subjects()); }),
+      _gate([this] { return std::make_unique<ParentGate>([this] { showGrownUps(); }, nullptr); }) {
     setName("menuView");
 }
 
@@ -66,6 +67,7 @@ void MenuView::build() {
             remove();
             dispatchEventWith(WHO_IS_PLAYING_CLICK);
         });
+    addEntry(entries, "menuGrownUps", GROWN_UPS_LABEL, _grownUpsTap, [this] { showGate(); });
     updateWhoIsPlaying();
 }
 
@@ -145,6 +147,10 @@ void MenuView::switchMusic() {
         _musicEntry->setLabel(MUSIC_ON_LABEL);
     }
 }
+
+void MenuView::showGate() { showOnTop(_gate).open(); }
+
+void MenuView::showGrownUps() { showOnTop(_grownUps).updateView(); }
 
 void MenuView::back() {
     SoundManager::getInstance().playSoundOnceById("BackButton");

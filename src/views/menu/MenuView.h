@@ -1,7 +1,8 @@
-// The app's menu, over the home screen: the level browser, the power-up shop, the dressing editor
-// and the music switch, and "who's playing?" when several children play on the device. It builds
-// each of those screens on first use, keeps it, and puts it over itself. Closing the menu tells
-// the root view, which brings the home screen up to date.
+// The app's menu, over the home screen: the level browser, the power-up shop, the dressing editor,
+// the music switch, "who's playing?" when several children play on the device and, behind its
+// parent gate, the grown-ups' corner. It builds each of those screens on first use, keeps it, and
+// puts it over itself. Closing the menu tells the root view, which brings the home screen up to
+// date.
 #pragma once
 
 #include <functional>
@@ -12,6 +13,8 @@
 #include "engine/display/Sprite.h"
 #include "engine/runtime/Handle.h"
 #include "views/KeptScreen.h"
+#include "views/grownUps/GrownUpsView.h"
+#include "views/grownUps/ParentGate.h"
 #include "views/menu/LevelsMenu.h"
 #include "views/menu/PindoShop.h"
 
@@ -30,6 +33,7 @@ public:
     static constexpr const char* WHO_IS_PLAYING_LABEL = "who's playing?";
     // Raised on the menu, which has closed, when "who's playing?" is tapped.
     static constexpr const char* WHO_IS_PLAYING_CLICK = "WHO_IS_PLAYING_CLICK";
+    static constexpr const char* GROWN_UPS_LABEL = "grown-ups";
     // The origin that closes the menu together with the editor.
     static constexpr const char* COGS_CLICK = "COGS_CLICK";
 
@@ -48,6 +52,8 @@ public:
     LevelsMenu* levelsMenu() { return _levels.isBuilt() ? &_levels.get() : nullptr; }
     PindoShop* shop() { return _shop.isBuilt() ? &_shop.get() : nullptr; }
     PindoDressingEditor* editor() { return _editor.isBuilt() ? &_editor.get() : nullptr; }
+    ParentGate* parentGate() { return _gate.isBuilt() ? &_gate.get() : nullptr; }
+    GrownUpsView* grownUps() { return _grownUps.isBuilt() ? &_grownUps.get() : nullptr; }
 
 private:
     void build();
@@ -60,6 +66,8 @@ private:
     template <class T>
     T& showOnTop(KeptScreen<T>& screen);
     void switchMusic();
+    void showGate();
+    void showGrownUps();
     void back();
 
     std::function<void()> _onMenuHide;
@@ -69,7 +77,9 @@ private:
     KeptScreen<LevelsMenu> _levels;
     KeptScreen<PindoShop> _shop;
     KeptScreen<PindoDressingEditor> _editor;
+    KeptScreen<ParentGate> _gate;
+    KeptScreen<GrownUpsView> _grownUps;
     engine::Handle _back, _levelsTap, _shopTap, _makeoverTap, _musicTap, _whoIsPlayingTap,
-        _editorDone;
+        _editorDone, _grownUpsTap;
     engine::BuildOnStage _build{*this, [this] { build(); }};
 };

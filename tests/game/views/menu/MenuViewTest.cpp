@@ -25,7 +25,8 @@ protected:
 TEST_F(MenuViewTest, EntriesReadTopToBottomAndEachOpensItsScreenOverTheMenu) {
     MenuView& menu = scene.openMenu();
     float y = -1;
-    for (const char* name : {"menuLevels", "menuShop", "menuMakeover", "menuMusic"}) {
+    for (const char* name :
+         {"menuLevels", "menuShop", "menuMakeover", "menuMusic", "menuGrownUps"}) {
         engine::DisplayObject* entry = MenuScene::findIn(menu, name);
         ASSERT_NE(entry, nullptr) << name;
         EXPECT_GT(entry->getBounds(nullptr).y, y) << name;
@@ -36,6 +37,7 @@ TEST_F(MenuViewTest, EntriesReadTopToBottomAndEachOpensItsScreenOverTheMenu) {
     EXPECT_EQ(label("menuShop"), "pindo shop");
     EXPECT_EQ(label("menuMakeover"), "pindo makeover");
     EXPECT_EQ(label("menuMusic"), "music on");
+    EXPECT_EQ(label("menuGrownUps"), "grown-ups");
 
     scene.takeSounds();
     ASSERT_TRUE(scene.tap("menuLevels"));
