@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -307,6 +310,51 @@ TEST_F(GrownUpsScenarioTest, EverySettingIsKeptAcrossARestart) {
     EXPECT_EQ(firstText(*findNamed(player->tree(), "musicVolume")), "2 of 5");
     EXPECT_EQ(firstText(*findNamed(player->tree(), "dailyLimit")), "30 minutes");
     EXPECT_EQ(firstText(*findNamed(player->tree(), "soundEffects")), "off");
+}
+
+TEST_F(GrownUpsScenarioTest, StartingAgainAfterAYesKeepsTheSettingsAndTheOldProgressAside) {
+    start();
+    player->send("quit");
+    {
+        engine::FileLocalStore device(store());
+        engine::LocalRecord& record = device.open("user_data_pindo_v2");
+        json document = json::parse(record.get("jsonstring")->get<std::string>());
+        document["gameData"]["coins"] = 777;
+        document["gameData"]["music"] = false;
+        record.set("jsonstring", document.dump());
+        ASSERT_TRUE(record.flush());
+    }
+    start();
+    passGate();
+    player->tap("pace_relaxed");
+    player->tap("startAgain");
+    player->waitFor(300);
+    player->tap("no");
+    player->waitFor(300);
+    EXPECT_EQ(player->coins(), 777) << "no leaves everything as it was";
+
+    player->tap("startAgain");
+    player->waitFor(300);
+    player->tap("yes");
+    player->waitFor(300);
+    json after = player->state();
+    EXPECT_EQ(after["document"]["gameData"]["coins"], 1500);
+    EXPECT_EQ(after["document"]["gameData"]["bonus"]["skips"], 3);
+    EXPECT_EQ(after["document"]["gameData"]["music"], false) << "the music switch is a setting";
+    EXPECT_EQ(after["stored"], after["document"]);
+    EXPECT_EQ(after["settings"]["pace"], "relaxed");
+
+    int keptAside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(store())) {
+        const std::string name = entry.path().filename().string();
+        if (name.find("user_data_pindo_v2") == std::string::npos) continue;
+        if (name.find("unreadable") == std::string::npos) continue;
+        ++keptAside;
+        std::ifstream file(entry.path());
+        std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        EXPECT_NE(bytes.find("777"), std::string::npos) << "the old progress: " << bytes;
+    }
+    EXPECT_EQ(keptAside, 1);
 }
 
 }  // namespace

@@ -241,8 +241,8 @@ void GrownUpsView::updateView() {
     showSelected(_showAnswer, now.showAnswer, onOff(now.showAnswer));
     showSelected(_clearKeys, now.clearKeys, onOff(now.clearKeys));
     showSelected(_dailyLimit, now.dailyLimitMinutes != 0, limitText(now.dailyLimitMinutes));
-    _playedToday->setText("daily limit\nplayed today: " +
-                          std::to_string(settings().playedTodaySeconds() / 60) + " min");
+    _playedToday->setText(
+        "daily limit\ntoday: " + std::to_string(settings().playedTodaySeconds() / 60) + " min");
     const bool reached = settings().isDailyLimitReached();
     _reopen->setVisible(reached);
     _dailyLimit->setWidth(reached ? (_limitWidth - kButtonGap) / 2 : _limitWidth);
