@@ -5,8 +5,8 @@
 #include "engine/ui/Label.h"
 #include "models/SettingsManager.h"
 #include "utils/AssetLoader.h"
+#include "utils/Fonts.h"
 #include "utils/ViewHelper.h"
-#include "views/App.h"
 
 namespace {
 constexpr float kTextSize = 13;
@@ -27,8 +27,8 @@ void BreakTimeBubble::build() {
     const engine::Stage& stage = *this->stage();
     const float width = stage.stageWidth() * kWidth;
     const float f = static_cast<float>(AssetLoader::getInstance().fontScaleFactor());
-    auto text = ViewHelper::getPreFormattedLabel(App::myriadProBold, kTextSize * f, {}, kTextColor,
-                                                 "center", width - 2 * kPadding);
+    auto text = ViewHelper::getPreFormattedLabel(Fonts::myriadProBold, kTextSize * f, {},
+                                                 kTextColor, "center", width - 2 * kPadding);
     text->setName("breakTimeText");
     text->setText(MESSAGE);
     text->setPosition(kPadding, kPadding);

@@ -14,10 +14,11 @@
 #include "models/SettingsManager.h"
 #include "models/UserDataModel.h"
 #include "utils/AssetLoader.h"
+#include "utils/Fonts.h"
+#include "utils/GameStyle.h"
 #include "utils/SoundManager.h"
 #include "utils/ViewHelper.h"
 #include "views/AlertView.h"
-#include "views/App.h"
 #include "views/menu/MenuLayout.h"
 
 namespace {
@@ -48,14 +49,14 @@ engine::TextFormat textFormat(const std::string& font, float size, std::uint32_t
 }
 
 engine::TextFormat controlFormat(std::uint32_t color) {
-    return textFormat(App::myriadProBold, kControlSize, color, engine::HorizontalAlign::Center);
+    return textFormat(Fonts::myriadProBold, kControlSize, color, engine::HorizontalAlign::Center);
 }
 
 // A caption or a note, left-aligned and centred on its row's height.
 std::unique_ptr<engine::Label> rowText(const std::string& text, float size, float width,
                                        float height) {
     auto label = std::make_unique<engine::Label>(
-        text, textFormat(App::myriadProSemi, size, 0xFFFFFF, engine::HorizontalAlign::Left));
+        text, textFormat(Fonts::myriadProSemi, size, 0xFFFFFF, engine::HorizontalAlign::Left));
     label->clearStyleProvider();
     label->setWidth(width);
     label->setHeight(height);
@@ -114,7 +115,7 @@ float GrownUpsView::addRow(const std::string& caption, float top, RowControls co
     const engine::Stage& stage = *this->stage();
     const float margin = MenuLayout::margin(stage.stageWidth());
     const float width = stage.stageWidth() - 2 * margin;
-    const float height = std::max(App::MINIMUM_TOUCH, stage.stageHeight() * kRowHeight);
+    const float height = std::max(GameStyle::MIN_TOUCH, stage.stageHeight() * kRowHeight);
     const float captionWidth = caption.empty() ? 0 : width * kCaptionShare;
     if (!caption.empty()) {
         auto label = rowText(caption, kCaptionSize, captionWidth, height);
@@ -208,7 +209,7 @@ void GrownUpsView::addLimitRow(float& top) {
 void GrownUpsView::addEndRow(float& top) {
     const engine::Stage& stage = *this->stage();
     const float margin = MenuLayout::margin(stage.stageWidth());
-    const float height = std::max(App::MINIMUM_TOUCH, stage.stageHeight() * kRowHeight);
+    const float height = std::max(GameStyle::MIN_TOUCH, stage.stageHeight() * kRowHeight);
     const float each = (stage.stageWidth() - 2 * margin - kButtonGap) / 2;
     addButton("startAgain", margin + each + kButtonGap, top, each, height, [this] {
         confirmStartAgain();
@@ -219,7 +220,7 @@ void GrownUpsView::addEndRow(float& top) {
 float GrownUpsView::addKeptLine(float top) {
     const engine::Stage& stage = *this->stage();
     const float margin = MenuLayout::margin(stage.stageWidth());
-    auto line = ViewHelper::getPreFormattedLabel(App::myriadProSemi, kKeptSize * fontScale(), {},
+    auto line = ViewHelper::getPreFormattedLabel(Fonts::myriadProSemi, kKeptSize * fontScale(), {},
                                                  0xFFFFFF, "left", stage.stageWidth() - 2 * margin);
     line->setName("keptLine");
     line->setWordWrap(true);

@@ -10,11 +10,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiEvents.h"
 #include "utils/AssetLoader.h"
+#include "utils/Fonts.h"
+#include "utils/GameStyle.h"
 #include "utils/MathRandom.h"
 #include "utils/NumberWords.h"
 #include "utils/SoundManager.h"
 #include "utils/ViewHelper.h"
-#include "views/App.h"
 #include "views/menu/MenuLayout.h"
 
 namespace {
@@ -68,15 +69,15 @@ void ParentGate::addPrompt(float top) {
     const engine::Stage& stage = *this->stage();
     const float margin = MenuLayout::margin(stage.stageWidth());
     const float width = stage.stageWidth() - 2 * margin;
-    auto prompt = ViewHelper::getPreFormattedLabel(App::myriadProSemi, kTextSize * fontScale(), {},
-                                                   0xFFFFFF, "left", width);
+    auto prompt = ViewHelper::getPreFormattedLabel(Fonts::myriadProSemi, kTextSize * fontScale(),
+                                                   {}, 0xFFFFFF, "left", width);
     prompt->setName("gatePrompt");
     prompt->setText(PROMPT);
     prompt->setPosition(margin, top);
     const float wordsTop = top + prompt->height() * 1.5f;
     _prompt = addChild(std::move(prompt));
-    auto words = ViewHelper::getPreFormattedLabel(App::myriadProBold, kWordsSize * fontScale(), {},
-                                                  0xFFFFFF, "left", width);
+    auto words = ViewHelper::getPreFormattedLabel(Fonts::myriadProBold, kWordsSize * fontScale(),
+                                                  {}, 0xFFFFFF, "left", width);
     words->setName("gateWords");
     words->setWordWrap(true);
     words->setPosition(margin, wordsTop);
@@ -86,8 +87,8 @@ void ParentGate::addPrompt(float top) {
 float ParentGate::addOkButton() {
     const engine::Stage& stage = *this->stage();
     const float width = stage.stageWidth() * kOkWidth;
-    const float height = std::max(App::MINIMUM_TOUCH, stage.stageHeight() * kOkHeight);
-    auto ok = ViewHelper::getPreFormattedButton(App::myriadProBold, kWordsSize * fontScale(), 0,
+    const float height = std::max(GameStyle::MIN_TOUCH, stage.stageHeight() * kOkHeight);
+    auto ok = ViewHelper::getPreFormattedButton(Fonts::myriadProBold, kWordsSize * fontScale(), 0,
                                                 "ok", 0xFFFFFF, kOkColor, 1, width, height);
     ok->setName("gateOk");
     const float top = stage.stageHeight() - MenuLayout::margin(stage.stageWidth()) - height;
