@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "TestServices.h"
+#include "GameServices.h"
 #include "engine/runtime/LocalRecord.h"
 #include "models/SettingsManager.h"
 #include "models/SettingsVO.h"
@@ -24,7 +24,7 @@ protected:
         return SettingsManager::getInstance();
     }
 
-    TestServices services{kMorning};
+    GameServices services{kMorning};
 };
 
 TEST_F(GrownUpSettingsTest, DefaultsAreTheGamesOwnRules) {
