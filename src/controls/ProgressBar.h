@@ -7,6 +7,7 @@
 
 #include "engine/display/Sprite.h"
 #include "engine/runtime/Handle.h"
+#include "utils/GameStyle.h"
 #include "utils/PausableProgressBar.h"
 
 namespace engine {
@@ -43,9 +44,9 @@ private:
     void updateColor();
     void finish();
 
-    std::uint32_t _startColor = 0x00CC33;
-    std::uint32_t _middleColor = 0xFF9900;
-    std::uint32_t _endColor = 0xFF0000;
+    std::uint32_t _startColor = GameStyle::TIMER_GREEN;
+    std::uint32_t _middleColor = GameStyle::TIMER_AMBER;
+    std::uint32_t _endColor = GameStyle::TIMER_RED;
     std::uint32_t _innerColor = 0xFFFFFF;
     int _width = 0;
     int _height = 0;

@@ -9,6 +9,7 @@
 
 #include "engine/display/Sprite.h"
 #include "engine/runtime/Handle.h"
+#include "utils/GameStyle.h"
 
 namespace engine {
 class Quad;
@@ -17,9 +18,9 @@ class Tween;
 
 class TimerBar : public engine::Sprite {
 public:
-    static constexpr std::uint32_t GREEN = 0x00CC33;
-    static constexpr std::uint32_t AMBER = 0xFF9900;
-    static constexpr std::uint32_t RED = 0xFF0000;
+    static constexpr std::uint32_t GREEN = GameStyle::TIMER_GREEN;
+    static constexpr std::uint32_t AMBER = GameStyle::TIMER_AMBER;
+    static constexpr std::uint32_t RED = GameStyle::TIMER_RED;
 
     // The colour for the share of time left (0 to 1), taken to a whole percent, halves up:
     // green above 70, amber from 70 down to 26, red at 25 and below.

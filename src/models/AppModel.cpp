@@ -4,6 +4,7 @@
 
 #include "GameContext.h"
 #include "models/GameTable.h"
+#include "utils/GameStyle.h"
 
 namespace {
 constexpr std::array<const char*, 7> dayNames = {
@@ -19,8 +20,8 @@ AppModel::AppModel() {
     for (const GameTable::Row* game : GameTable::ROWS) {
         _subjects.emplace_back(game->subjectId, game->title, game->color, game->tile);
     }
-    _subjects.emplace_back(SubjectVO::SUB_DAILY_CHALLENGE, "daily challenge", 0xFC607C,
-                           "daily challenge");
+    _subjects.emplace_back(SubjectVO::SUB_DAILY_CHALLENGE, "daily challenge",
+                           GameStyle::DAILY_CHALLENGE, "daily challenge");
 }
 
 std::vector<const SubjectVO*> AppModel::subjects() const {

@@ -4,6 +4,7 @@
 // type sizes are base sizes, to be multiplied by the font scale factor.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 struct GameStyle {
@@ -36,4 +37,17 @@ struct GameStyle {
     static constexpr std::uint32_t SKY = 0x5BC0EB;
     // A game's background flashes this grey at a wrong answer or move.
     static constexpr std::uint32_t WRONG_FLASH = 0x666666;
+    // A timer's bar with much, some and little of its time left.
+    static constexpr std::uint32_t TIMER_GREEN = 0x00CC33;
+    static constexpr std::uint32_t TIMER_AMBER = 0xFF9900;
+    static constexpr std::uint32_t TIMER_RED = 0xFF0000;
+    // A picked answer: a selected number, the right count.
+    static constexpr std::uint32_t PICKED = 0xFEB145;
+    // The daily challenge's tile and pop-up.
+    static constexpr std::uint32_t DAILY_CHALLENGE = 0xFC607C;
+    // The dressing editor's bands and its purchase prompt.
+    static constexpr std::uint32_t EDITOR_PURPLE = 0x7E57C2;
+    // The tints of the shapes the counting game and the shape match draw, in their order.
+    static constexpr std::array<std::uint32_t, 6> SHAPE_TINTS = {0xFAD424, 0x00FFFF, 0xFFCCFF,
+                                                                 0xFF6600, 0xFFFFFF, 0x99FF99};
 };

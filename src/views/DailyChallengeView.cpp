@@ -23,13 +23,12 @@
 
 namespace {
 
-constexpr std::uint32_t kPanelColor = 0xFC607C;  // the daily challenge's own colour
-constexpr float kPanelWidth = 0.86f;             // of the stage width
-constexpr float kPadding = 0.05f;                // of the panel width
-constexpr float kGap = 0.035f;                   // of the panel width
-constexpr float kBackWidth = 0.13f;              // of the stage width
-constexpr float kPrizeWidth = 0.12f;             // of the stage width
-constexpr float kStartWidth = 0.55f;             // of the panel width
+constexpr float kPanelWidth = 0.86f;  // of the stage width
+constexpr float kPadding = 0.05f;     // of the panel width
+constexpr float kGap = 0.035f;        // of the panel width
+constexpr float kBackWidth = 0.13f;   // of the stage width
+constexpr float kPrizeWidth = 0.12f;  // of the stage width
+constexpr float kStartWidth = 0.55f;  // of the panel width
 constexpr float kStartBackgroundAlpha = 0.5f;
 // Base type sizes, times the font scale factor.
 constexpr double kTitleText = 16;
@@ -70,7 +69,7 @@ void DailyChallengeView::build() {
     _locked = UserModel::getInstance().addEventListener(
         AppEvent::DAILY_CHALLENGE_LOCKED, [this](engine::Event&) { applyLockState(); });
     float width = kPanelWidth * stage()->stageWidth();
-    auto panel = std::make_unique<engine::Quad>(width, 1, kPanelColor);
+    auto panel = std::make_unique<engine::Quad>(width, 1, GameStyle::DAILY_CHALLENGE);
     panel->setName("dcPanel");
     addChild(std::move(panel));
     _content = addChild(std::make_unique<engine::Sprite>());

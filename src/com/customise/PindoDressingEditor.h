@@ -11,6 +11,7 @@
 
 #include "controls/PreparedSprite.h"
 #include "engine/runtime/Handle.h"
+#include "utils/GameStyle.h"
 
 namespace engine {
 class Button;
@@ -48,7 +49,7 @@ public:
         "this one needs a few more coins. play a game to earn some!";
     static constexpr std::uint32_t BACKGROUND_COLOR = 0x8FD3F4;
     static constexpr std::uint32_t CATEGORY_BAND_COLOR = 0x4A2F8A;
-    static constexpr std::uint32_t LIST_BAND_COLOR = 0x7E57C2;
+    static constexpr std::uint32_t LIST_BAND_COLOR = GameStyle::EDITOR_PURPLE;
 
     PindoDressingEditor();
 

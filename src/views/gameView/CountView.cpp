@@ -20,6 +20,7 @@
 #include "utils/AssetLoader.h"
 #include "utils/CustomTools.h"
 #include "utils/Fonts.h"
+#include "utils/GameStyle.h"
 #include "utils/MathRandom.h"
 #include "utils/QuestionGenerator.h"
 #include "utils/SoundManager.h"
@@ -45,10 +46,9 @@ const std::vector<CountBoard::Kind>& CountView::shapeKinds() {
     static const std::vector<CountBoard::Kind> kinds = [] {
         const char* shapes[] = {"shape-square.png", "shape-pentagon.png", "shape-star.png",
                                 "shape-diamond.png", "shape-circle.png"};
-        const std::uint32_t tints[] = {0xFAD424, 0x00FFFF, 0xFFCCFF, 0xFF6600, 0xFFFFFF, 0x99FF99};
         std::vector<CountBoard::Kind> all;
         for (const char* shape : shapes) {
-            for (std::uint32_t tint : tints) all.push_back({shape, tint});
+            for (std::uint32_t tint : GameStyle::SHAPE_TINTS) all.push_back({shape, tint});
         }
         return all;
     }();

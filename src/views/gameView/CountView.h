@@ -12,6 +12,7 @@
 #include "engine/runtime/Handle.h"
 #include "models/GameTable.h"
 #include "models/vo/CountingVO.h"
+#include "utils/GameStyle.h"
 #include "views/gameView/CountBoard.h"
 #include "views/gameView/GameViewBase.h"
 
@@ -25,7 +26,7 @@ class Keypad;
 class CountView : public GameViewBase {
 public:
     static constexpr std::uint32_t VIEW_COLOR = GameTable::COUNTING.color;
-    static constexpr std::uint32_t RIGHT_BUTTON_COLOR = 0xFEB145;
+    static constexpr std::uint32_t RIGHT_BUTTON_COLOR = GameStyle::PICKED;
     static constexpr int PANEL_MS = 2000;
     static constexpr double PANEL_FADE_SECONDS = 0.3;
     static constexpr const char* TAP_WORD = "tap";

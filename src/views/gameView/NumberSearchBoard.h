@@ -10,6 +10,7 @@
 
 #include "engine/display/Sprite.h"
 #include "engine/runtime/Handle.h"
+#include "utils/GameStyle.h"
 
 namespace engine {
 class Button;
@@ -19,7 +20,7 @@ class NumberSearchBoard : public engine::Sprite {
 public:
     static constexpr int COLUMNS = 3;
     static constexpr int ROWS = 4;
-    static constexpr std::uint32_t SELECTED_COLOR = 0xFEB145;
+    static constexpr std::uint32_t SELECTED_COLOR = GameStyle::PICKED;
     static constexpr float PLAIN_ALPHA = 0.125f;
     static constexpr float REJECTED_ALPHA = 0.3f;
 

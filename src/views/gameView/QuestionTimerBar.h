@@ -9,6 +9,7 @@
 
 #include "engine/display/Sprite.h"
 #include "engine/runtime/Handle.h"
+#include "utils/GameStyle.h"
 
 namespace engine {
 class Label;
@@ -18,9 +19,9 @@ class Tween;
 
 class QuestionTimerBar : public engine::Sprite {
 public:
-    static constexpr std::uint32_t GREEN = 0x00CC33;
-    static constexpr std::uint32_t AMBER = 0xFF9900;
-    static constexpr std::uint32_t RED = 0xFF0000;
+    static constexpr std::uint32_t GREEN = GameStyle::TIMER_GREEN;
+    static constexpr std::uint32_t AMBER = GameStyle::TIMER_AMBER;
+    static constexpr std::uint32_t RED = GameStyle::TIMER_RED;
 
     // `onTick` runs with the counter's value on every frame of the shrink; `onComplete` once the
     // bar is empty. Neither runs after a reset or a pause.

@@ -8,13 +8,14 @@
 #include "engine/display/BuildOnStage.h"
 #include "engine/display/Sprite.h"
 #include "engine/runtime/Handle.h"
+#include "utils/GameStyle.h"
 
 class AlertCostumePurchase : public engine::Sprite {
 public:
     static constexpr const char* CLOSED = "CLOSED";
     static constexpr const char* YES = "yes";
     static constexpr const char* NO = "no";
-    static constexpr std::uint32_t BOX_COLOR = 0x7E57C2;
+    static constexpr std::uint32_t BOX_COLOR = GameStyle::EDITOR_PURPLE;
 
     // `name` is the costume and its picture; builds itself when first added to the stage.
     AlertCostumePurchase(std::string category, std::string name, std::string price);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "utils/GameStyle.h"
 #include "views/gameView/bonusView/BonusPiecePuzzle.h"
 
 class BonusShapeMatch : public BonusPiecePuzzle {
@@ -15,8 +16,7 @@ public:
     static constexpr const char* BONUS_NAME = "shape matching";
     static constexpr std::array<const char*, 6> SHAPES = {"square",  "pentagon", "star",
                                                           "diamond", "circle",   "triangle"};
-    static constexpr std::array<std::uint32_t, 6> TINTS = {0xFAD424, 0x00FFFF, 0xFFCCFF,
-                                                           0xFF6600, 0xFFFFFF, 0x99FF99};
+    static constexpr std::array<std::uint32_t, 6> TINTS = GameStyle::SHAPE_TINTS;
     static constexpr int PIECE_COUNT = 4;
 
     // One of the 36 pairings of a shape and a tint.
