@@ -21,6 +21,7 @@
 #include "models/GameTable.h"
 #include "models/PlayerRoster.h"
 #include "models/SubjectVO.h"
+#include "models/UserDataModel.h"
 #include "models/UserModel.h"
 #include "services/DailyChallenges.h"
 #include "utils/Analytics.h"
@@ -125,6 +126,7 @@ void App::addHomeScreen() {
 }
 
 void App::listenToHomeScreen() {
+    _homeRecord = UserDataModel::getInstance().recordName();
     _homeClick = _homeScreen->addEventListener(AppEvent::HOME_CLICK, [this](engine::Event& event) {
         if (const auto* subject = event.dataAs<const SubjectVO*>()) homeHandler(**subject);
     });
@@ -184,12 +186,16 @@ void App::showWhoIsPlaying() {
 
 void App::playAs(int index) {
     PlayerRoster::getInstance().choose(index);
+    showHomeOfPlayer();
+    _whoIsPlaying.clear();
+}
+
+void App::showHomeOfPlayer() {
     const int at = getChildIndex(_homeScreen);
     engine::disposeLater(removeChild(_homeScreen));
     _homeScreen = addChildAt(std::make_unique<HomeScreen>(AppModel::getInstance().subjects()), at);
     listenToHomeScreen();
     _menu.discard();
-    _whoIsPlaying.clear();
 }
 
 void App::openMenu(const std::string& from) {
@@ -202,6 +208,8 @@ void App::openMenu(const std::string& from) {
 }
 
 void App::onMenuHide() {
+    // The child playing was removed in the grown-ups' corner: another one plays now.
+    if (_homeRecord != UserDataModel::getInstance().recordName()) showHomeOfPlayer();
     tilesClosed();
     _homeScreen->setHintBlinkHeld(false);
     _homeScreen->updatePindoCharacter();

@@ -92,6 +92,7 @@ private:
     // Child `index` plays from now on: their home screen replaces the last child's, and the
     // menu's screens are built again for them when next opened.
     void playAs(int index);
+    void showHomeOfPlayer();
     void addMenuButton();
     void addBreakTime();
     // True, with the break message shown, when today's play has reached the daily limit.
@@ -111,6 +112,8 @@ private:
     ExitConfirmationFlow _exitFlow;
     HomeScreen* _homeScreen = nullptr;
     BreakTimeBubble* _breakTime = nullptr;
+    // The player document of the child whose home screen it is.
+    std::string _homeRecord;
     engine::Button* _menuButton = nullptr;
     KeptScreen<DailyChallengeView> _dailyChallenge{[this] { return makeDailyChallengeView(); }};
     engine::Handle _homeClick, _dailyChallengeClick, _dailyChallengeStart, _dailyChallengeClose;

@@ -15,6 +15,7 @@
 #include "utils/Fonts.h"
 #include "utils/SoundManager.h"
 #include "utils/ViewHelper.h"
+#include "views/ChildrenSection.h"
 #include "views/menu/LevelsMenu.h"
 #include "views/menu/MenuLayout.h"
 #include "views/menu/PindoShop.h"
@@ -69,6 +70,8 @@ void MenuView::build() {
         });
     addEntry(entries, "menuGrownUps", GROWN_UPS_LABEL, _grownUpsTap, [this] { showGate(); });
     updateWhoIsPlaying();
+    _playersChanged = addEventListener(ChildrenSection::PLAYERS_CHANGED,
+                                       [this](engine::Event&) { updateWhoIsPlaying(); });
 }
 
 void MenuView::updateWhoIsPlaying() {

@@ -80,6 +80,6 @@ private:
     KeptScreen<ParentGate> _gate;
     KeptScreen<GrownUpsView> _grownUps;
     engine::Handle _back, _levelsTap, _shopTap, _makeoverTap, _musicTap, _whoIsPlayingTap,
-        _editorDone, _grownUpsTap;
+        _editorDone, _grownUpsTap, _playersChanged;
     engine::BuildOnStage _build{*this, [this] { build(); }};
 };
