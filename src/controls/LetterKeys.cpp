@@ -12,9 +12,9 @@
 
 namespace {
 constexpr float kMinimumKey = 48;  // stage units: a grown-up's finger on a phone
-constexpr float kLargestKey = 72;  // stage units: keys stay keys on a tablet
-constexpr float kGap = 4;          // stage units
-constexpr float kLetterSize = 16;
+constexpr float kLargestKey = 64;  // stage units: keys stay keys on a tablet
+constexpr float kGap = 3;          // stage units
+constexpr float kLetterSize = 9;
 constexpr const char* kSpace = "space";
 constexpr const char* kDelete = "delete";
 

@@ -15,7 +15,7 @@
 #include "utils/Fonts.h"
 #include "utils/SoundManager.h"
 #include "utils/ViewHelper.h"
-#include "views/ChildrenSection.h"
+#include "views/grownUps/ChildrenSection.h"
 #include "views/menu/LevelsMenu.h"
 #include "views/menu/MenuLayout.h"
 #include "views/menu/PindoShop.h"

@@ -1,4 +1,4 @@
-#include "views/ChildrenSection.h"
+#include "views/grownUps/ChildrenSection.h"
 
 #include <algorithm>
 
@@ -24,13 +24,12 @@ constexpr std::uint32_t kBandColour = 0x3D4080;
 constexpr std::uint32_t kKeyColour = 0x5A5EA6;
 constexpr std::uint32_t kAlertColour = 0x2B2D5C;
 constexpr float kRowHeight = 56;     // stage units
-constexpr float kButtonHeight = 48;  // stage units: the touch minimum
-constexpr float kButtonWidth = 120;  // stage units
-constexpr float kColourButton = 72;  // stage units
-constexpr float kGap = 8;            // stage units
-constexpr float kHeadingSize = 14;
-constexpr float kTextSize = 13;
-constexpr const char* kNamePlaceholder = "no name";
+constexpr float kButtonHeight = 50;  // stage units: above the touch minimum
+constexpr float kButtonWidth = 96;   // stage units
+constexpr float kColourButton = 56;  // stage units
+constexpr float kGap = 6;            // stage units
+constexpr float kHeadingSize = 9;
+constexpr float kTextSize = 8;
 
 float fontScale() { return static_cast<float>(AssetLoader::getInstance().fontScaleFactor()); }
 
@@ -62,8 +61,13 @@ void ChildrenSection::build() {
     _keys = nullptr;
     _nameField = nullptr;
     const PlayerRoster& roster = PlayerRoster::getInstance();
-    float top = addHeading("children", 0);
-    for (int i = 0; i < static_cast<int>(roster.players().size()); ++i) top = addChildRow(i, top);
+    // While a child is being added the list makes room for the letter keys.
+    float top = 0;
+    if (!_adding) {
+        for (int i = 0; i < static_cast<int>(roster.players().size()); ++i) {
+            top = addChildRow(i, top);
+        }
+    }
     if (roster.players().size() < PlayerRoster::MAX_PLAYERS) {
         top = addAddButton(top);
         if (_adding) addAddPanel(top);
@@ -109,7 +113,7 @@ float ChildrenSection::addChildRow(int index, float top) {
 }
 
 float ChildrenSection::addAddButton(float top) {
-    auto add = button("addChild", ADD_LABEL, _width);
+    auto add = button("addChild", _adding ? CANCEL_LABEL : ADD_LABEL, _width);
     add->setY(top);
     engine::Button* added = addChild(std::move(add));
     _taps.push_back(added->addEventListener(engine::kEventTriggered, [this](engine::Event&) {
@@ -121,14 +125,13 @@ float ChildrenSection::addAddButton(float top) {
 }
 
 float ChildrenSection::addAddPanel(float top) {
-    top = addHeading("their name, if you like", top);
     auto field = ViewHelper::getPreFormattedLabel(Fonts::myriadProBold, kHeadingSize * fontScale(),
                                                   {}, 0xFFFFFF);
     field->setName("childNameText");
-    field->setText(_typedName.empty() ? kNamePlaceholder : _typedName);
     field->setTouchable(false);
     field->setY(top);
     _nameField = addChild(std::move(field));
+    showTypedName();
     top += _nameField->height() + kGap;
     auto keys = std::make_unique<LetterKeys>(_width, PlayerRoster::MAX_NAME_LENGTH, kKeyColour);
     keys->setY(top);
@@ -136,11 +139,15 @@ float ChildrenSection::addAddPanel(float top) {
     _keys->setText(_typedName);
     _taps.push_back(_keys->addEventListener(LetterKeys::CHANGE, [this](engine::Event&) {
         _typedName = _keys->text();
-        _nameField->setText(_typedName.empty() ? kNamePlaceholder : _typedName);
+        showTypedName();
     }));
     top += _keys->height() + kGap;
-    top = addHeading("tap their pindo's colour to add them", top);
+    top = addHeading("then tap their pindo's colour:", top);
     return addColourChoice(top);
+}
+
+void ChildrenSection::showTypedName() {
+    _nameField->setText(std::string(NAME_PROMPT) + (_typedName.empty() ? "-" : _typedName));
 }
 
 float ChildrenSection::addColourChoice(float top) {

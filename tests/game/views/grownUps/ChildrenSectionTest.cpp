@@ -1,8 +1,10 @@
 // The children's section of the grown-ups' corner on the game's stage: a child added with a
 // typed name and a free fur, the add button gone with four children, a removal that asks first
-// and keeps the document aside, and the last child who cannot be removed.
+// and keeps the document aside, the last child who cannot be removed, and the children's page on
+// a phone, every control on the stage (written to screenshots/children for a person to review).
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -11,7 +13,8 @@
 #include "engine/display/Stage.h"
 #include "models/PlayerRoster.h"
 #include "models/UserDataModel.h"
-#include "views/ChildrenSection.h"
+#include "views/grownUps/ChildrenSection.h"
+#include "views/grownUps/ChildrenView.h"
 
 namespace {
 
@@ -46,7 +49,8 @@ TEST_F(ChildrenSectionTest, ATypedNameAndAFreeFurAddAChild) {
     EXPECT_EQ(scene.countNamed("colour_orange"), 0) << "orange is taken";
     EXPECT_EQ(scene.countNamed("colour_blue"), 1);
     type(" ANN  MX<ARIE");
-    EXPECT_EQ(scene.textOf("childNameText"), "Ann Marie");
+    EXPECT_EQ(scene.textOf("childNameText"),
+              std::string(ChildrenSection::NAME_PROMPT) + "Ann Marie");
     ASSERT_TRUE(scene.tap("colour_blue"));
     EXPECT_EQ(roster().players().back(), (PlayerVO{"blue", "Ann Marie"}));
     EXPECT_GE(changes.count, 1);
@@ -85,6 +89,40 @@ TEST_F(ChildrenSectionTest, ARemovalAsksFirstAndKeepsTheDocumentAside) {
     EXPECT_NE(scene.store.keptAsideBytes().back().find("1750"), std::string::npos);
     EXPECT_EQ(scene.countNamed("removeChild_0"), 0);
     EXPECT_EQ(scene.countNamed("addChild"), 1);
+}
+
+TEST(ChildrenViewTest, EveryControlIsOnAPhonesStageWithTheListAndWhileAdding) {
+    GameScene scene;
+    scene.stage().addChild(std::make_unique<ChildrenView>());
+    scene.advance(100);
+    PlayerRoster::getInstance().addPlayer("purple", "Li");
+    ASSERT_TRUE(scene.tap("addChild"));
+    ASSERT_TRUE(scene.tap("addChild")) << "back to the list";
+    const std::filesystem::path folder =
+        std::filesystem::path(MATHSAPP_TEST_BINARY_DIR) / "screenshots" / "children";
+    std::filesystem::create_directories(folder);
+    auto onStage = [&](const std::string& name) {
+        std::vector<engine::DisplayObject*> shown = scene.shownNamed(name);
+        ASSERT_EQ(shown.size(), 1u) << name;
+        const engine::Rect box = shown[0]->getBounds(&scene.stage());
+        EXPECT_GE(box.x, 0) << name;
+        EXPECT_GE(box.y, 0) << name;
+        EXPECT_LE(box.right(), scene.stage().stageWidth()) << name;
+        EXPECT_LE(box.bottom(), scene.stage().stageHeight()) << name;
+        EXPECT_GE(std::min(box.width, box.height), 48) << name;
+    };
+    for (const char* name : {"childrenBack", "removeChild_0", "removeChild_1", "addChild"}) {
+        onStage(name);
+    }
+    scene.advance(500);
+    EXPECT_TRUE(scene.host.shot((folder / "children-list.png").string()));
+    ASSERT_TRUE(scene.tap("addChild"));
+    for (const char* name : {"addChild", "letter_A", "letter_Z", "letter_space", "letter_delete",
+                             "colour_blue", "colour_green"}) {
+        onStage(name);
+    }
+    scene.advance(500);
+    EXPECT_TRUE(scene.host.shot((folder / "children-adding.png").string()));
 }
 
 }  // namespace
