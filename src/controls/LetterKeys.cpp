@@ -8,10 +8,10 @@
 #include "engine/ui/UiEvents.h"
 #include "utils/AssetLoader.h"
 #include "utils/Fonts.h"
+#include "utils/GameStyle.h"
 #include "utils/ViewHelper.h"
 
 namespace {
-constexpr float kMinimumKey = 48;  // stage units: a grown-up's finger on a phone
 constexpr float kLargestKey = 64;  // stage units: keys stay keys on a tablet
 constexpr float kGap = 3;          // stage units
 constexpr float kLetterSize = 9;
@@ -35,8 +35,9 @@ LetterKeys::LetterKeys(float width, std::size_t maxLength, std::uint32_t keyColo
 void LetterKeys::build() {
     const std::vector<std::string> all = keys();
     const int columns =
-        std::max(1, static_cast<int>(std::floor((_width + kGap) / (kMinimumKey + kGap))));
-    const float key = std::clamp((_width + kGap) / columns - kGap, kMinimumKey, kLargestKey);
+        std::max(1, static_cast<int>(std::floor((_width + kGap) / (GameStyle::MIN_TOUCH + kGap))));
+    const float key =
+        std::clamp((_width + kGap) / columns - kGap, GameStyle::MIN_TOUCH, kLargestKey);
     const float f = static_cast<float>(AssetLoader::getInstance().fontScaleFactor());
     int place = 0;
     for (std::size_t i = 0; i < all.size(); ++i) {

@@ -15,16 +15,15 @@
 #include "models/PlayerRoster.h"
 #include "utils/AssetLoader.h"
 #include "utils/Fonts.h"
+#include "utils/GameStyle.h"
 #include "utils/SoundManager.h"
 #include "utils/ViewHelper.h"
 #include "views/AlertView.h"
+#include "views/menu/MenuLayout.h"
 
 namespace {
-constexpr std::uint32_t kBandColour = 0x3D4080;
 constexpr std::uint32_t kKeyColour = 0x5A5EA6;
-constexpr std::uint32_t kAlertColour = 0x2B2D5C;
 constexpr float kRowHeight = 56;     // stage units
-constexpr float kButtonHeight = 50;  // stage units: above the touch minimum
 constexpr float kButtonWidth = 96;   // stage units
 constexpr float kColourButton = 56;  // stage units
 constexpr float kGap = 6;            // stage units
@@ -86,7 +85,7 @@ float ChildrenSection::addHeading(const std::string& text, float top) {
 float ChildrenSection::addChildRow(int index, float top) {
     const PlayerRoster& roster = PlayerRoster::getInstance();
     const PlayerVO& player = roster.players()[static_cast<std::size_t>(index)];
-    auto band = std::make_unique<engine::Quad>(_width, kRowHeight, kBandColour);
+    auto band = std::make_unique<engine::Quad>(_width, kRowHeight, MenuLayout::BAND_COLOR);
     band->setY(top);
     band->setTouchable(false);
     addChild(std::move(band));
@@ -104,7 +103,7 @@ float ChildrenSection::addChildRow(int index, float top) {
     if (roster.players().size() > 1) {
         auto remove = button("removeChild_" + std::to_string(index), REMOVE_LABEL, kButtonWidth);
         remove->setPosition(_width - kButtonWidth - kGap / 2,
-                            top + (kRowHeight - kButtonHeight) / 2);
+                            top + (kRowHeight - GameStyle::MIN_TOUCH) / 2);
         engine::Button* added = addChild(std::move(remove));
         _taps.push_back(added->addEventListener(
             engine::kEventTriggered, [this, index](engine::Event&) { askToRemove(index); }));
@@ -121,7 +120,7 @@ float ChildrenSection::addAddButton(float top) {
         build();
         dispatchEventWith(PLAYERS_CHANGED, {}, true);
     }));
-    return top + kButtonHeight + kGap;
+    return top + GameStyle::MIN_TOUCH + kGap;
 }
 
 float ChildrenSection::addAddPanel(float top) {
@@ -208,7 +207,7 @@ void ChildrenSection::askToRemove(int index) {
     }
     auto alert = std::make_unique<AlertView>(
         "remove " + describe(player) + "? their progress is kept aside on this device, not lost.",
-        kAlertColour, "", "remove a child", std::move(buttons));
+        MenuLayout::BACKGROUND_COLOR, "", "remove a child", std::move(buttons));
     alert->setName("removeChildAlert");
     _confirmation = engine::PopUpManager::addPopUp(std::move(alert), true, true);
 }
@@ -241,7 +240,7 @@ std::unique_ptr<engine::Button> ChildrenSection::button(const std::string& name,
                                                         const std::string& label, float width) {
     auto made =
         ViewHelper::getPreFormattedButton(Fonts::myriadProBold, kTextSize * fontScale(), 0, label,
-                                          0xFFFFFF, kKeyColour, 1, width, kButtonHeight);
+                                          0xFFFFFF, kKeyColour, 1, width, GameStyle::MIN_TOUCH);
     made->setName(name);
     return made;
 }

@@ -13,6 +13,7 @@
 #include "engine/display/Stage.h"
 #include "models/PlayerRoster.h"
 #include "models/UserDataModel.h"
+#include "utils/GameStyle.h"
 #include "views/grownUps/ChildrenSection.h"
 #include "views/grownUps/ChildrenView.h"
 
@@ -109,7 +110,8 @@ TEST(ChildrenViewTest, EveryControlIsOnAPhonesStageWithTheListAndWhileAdding) {
         EXPECT_GE(box.y, 0) << name;
         EXPECT_LE(box.right(), scene.stage().stageWidth()) << name;
         EXPECT_LE(box.bottom(), scene.stage().stageHeight()) << name;
-        EXPECT_GE(std::min(box.width, box.height), 48) << name;
+        // Within a float's rounding of the touch minimum.
+        EXPECT_GE(std::min(box.width, box.height), GameStyle::MIN_TOUCH - 0.01f) << name;
     };
     for (const char* name : {"childrenBack", "removeChild_0", "removeChild_1", "addChild"}) {
         onStage(name);
