@@ -1,8 +1,9 @@
 // Several children on one device, played through the built driver as a family would: a first
-// start opens the home screen as before; with several children the game opens on "who's
-// playing?", each child's coins, levels and costumes stay their own across switches and
-// restarts; and the picker with four dressed Pindos on a phone and on tablets, written under the
-// build folder (screenshots/children/) for a person to review.
+// start opens the home screen as before; a second child added in the grown-ups' corner opens
+// "who's playing?" at the next start; each child's coins, levels and costumes stay their own
+// across switches and restarts; removing a child keeps the others whole; and the picker with
+// four dressed Pindos on a phone and on tablets, written under the build folder
+// (screenshots/children/) for a person to review.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,9 +15,11 @@
 #include "DriverTree.h"
 #include "ShotColours.h"
 #include "TempFolder.h"
+#include "TilePlayer.h"
 #include "engine/runtime/FileLocalStore.h"
 #include "engine/runtime/LocalRecord.h"
 #include "models/UserDataDocument.h"
+#include "utils/NumberWords.h"
 
 using nlohmann::json;
 
@@ -27,6 +30,7 @@ struct Child {
     const char* name;
     std::vector<std::pair<const char*, const char*>> worn;  // part, costume
     const char* additionLevel = "1";
+    int coins = 1500;
 };
 
 class ChildrenScenarioTest : public testing::Test {
@@ -57,6 +61,7 @@ protected:
                 game["pindoCostumes"][part] = {{"part", part}, {"value", costume}};
             }
             game["Addition"]["userLevel"] = child.additionLevel;
+            game["coins"] = child.coins;
             std::string record = std::string("user_data_pindo_v2") +
                                  (child.colour == std::string("orange") ? "" : "_") +
                                  (child.colour == std::string("orange") ? "" : child.colour);
@@ -69,7 +74,40 @@ protected:
         ASSERT_TRUE(players.flush());
     }
 
+    // The game started on the store, played one command at a time.
+    TilePlayer& start() {
+        player.reset();  // one run at a time on a store
+        player = std::make_unique<TilePlayer>(store());
+        player->waitFor(1500);
+        return *player;
+    }
+    std::string screen() { return player->state()["screen"]; }
+    json players() { return player->state()["players"]; }
+    // From the home screen through the menu and the parent gate to the children's page.
+    void openChildrenPage() {
+        player->tap("menuButton");
+        player->tap("menuGrownUps");
+        player->waitFor(300);
+        const json gate = player->tree();
+        const json* words = findNamed(gate, "gateWords");
+        ASSERT_NE(words, nullptr);
+        int number = 100;
+        while (number <= 999 && NumberWords::of(number) != (*words)["text"]) ++number;
+        for (char digit : std::to_string(number)) player->tap(std::string("key_") + digit);
+        player->tap("gateOk");
+        player->waitFor(300);
+        ASSERT_EQ(screen(), "grownUps");
+        player->tap("grownUpsChildren");
+    }
+    void leaveChildrenPage() {
+        player->tap("childrenBack");
+        player->tap("grownUpsBack");
+        player->tap("menuBack");
+        player->waitFor(300);
+    }
+
     TempFolder folder;
+    std::unique_ptr<TilePlayer> player;
 };
 
 TEST_F(ChildrenScenarioTest, AFirstStartOpensTheHomeScreenAsBefore) {
@@ -143,6 +181,83 @@ TEST_F(ChildrenScenarioTest, EachChildsCoinsLevelsAndCostumesStayTheirOwn) {
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->value("texture", ""), "pindo-character-undressed-green");
     EXPECT_NE(findNamed(*greenHome, "dressingPartHat"), nullptr);
+}
+
+TEST_F(ChildrenScenarioTest, ASecondChildAddedInTheCornerOpensThePickerAtTheNextStart) {
+    start();
+    ASSERT_EQ(screen(), "home");
+    openChildrenPage();
+    player->tap("addChild");
+    for (const char* key : {"letter_S", "letter_A", "letter_M"}) player->tap(key);
+    player->tap("colour_blue");
+    EXPECT_EQ(players(), json::parse(R"([{"colour": "orange", "name": ""},
+                                         {"colour": "blue", "name": "Sam"}])"));
+    EXPECT_EQ(player->state()["player"], 0);
+    leaveChildrenPage();
+    EXPECT_EQ(screen(), "home") << "the child playing goes on playing";
+    player->tap("menuButton");
+    EXPECT_NE(findNamed(player->tree(), "menuWhoIsPlaying"), nullptr);
+
+    start();
+    EXPECT_EQ(screen(), "whoIsPlaying");
+    const json picker = player->tree();
+    EXPECT_NE(findNamed(picker, "child_0"), nullptr);
+    ASSERT_NE(findNamed(picker, "child_1"), nullptr);
+    EXPECT_TRUE(showsText(*findNamed(picker, "child_1"), "Sam"));
+    player->tap("child_1");
+    player->waitFor(500);
+    EXPECT_EQ(screen(), "home");
+    EXPECT_EQ(player->state()["player"], 1);
+    EXPECT_EQ(player->coins(), 1500);
+}
+
+TEST_F(ChildrenScenarioTest, RemovingAChildInTheCornerKeepsTheOthersWhole) {
+    seed({{"orange", "", {{"hat", "costume0013"}}, "2", 1600},
+          {"blue", "Sam", {}, "3", 1700},
+          {"green", "Li", {{"specs", "costume0033"}}, "4", 1800}});
+    start();
+    player->tap("child_1");
+    player->waitFor(500);
+    openChildrenPage();
+    player->tap("removeChild_1");
+    player->tap("no");
+    player->waitFor(100);
+    EXPECT_EQ(players().size(), 3u) << "not without a yes";
+    player->tap("removeChild_1");
+    EXPECT_NE(findNamed(player->tree(), "removeChildAlert"), nullptr);
+    player->tap("yes");
+    player->waitFor(100);
+    EXPECT_EQ(players(), json::parse(R"([{"colour": "orange", "name": ""},
+                                         {"colour": "green", "name": "Li"}])"));
+    leaveChildrenPage();
+    json state = player->state();
+    EXPECT_EQ(state["screen"], "home");
+    EXPECT_EQ(state["player"], 0) << "the removed child gave way to the first one";
+    EXPECT_EQ(state["stored"]["gameData"]["coins"], 1600);
+    const json home = player->tree();
+    const json* body = findNamed(home, "pindoBody");
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->value("texture", ""), "pindo-character-undressed");
+    EXPECT_NE(findNamed(home, "dressingPartHat"), nullptr);
+
+    start();
+    EXPECT_EQ(screen(), "whoIsPlaying");
+    EXPECT_EQ(findNamed(player->tree(), "child_2"), nullptr);
+    player->tap("child_1");
+    player->waitFor(500);
+    state = player->state();
+    EXPECT_EQ(state["stored"]["gameData"]["coins"], 1800);
+    EXPECT_EQ(state["stored"]["gameData"]["Addition"]["userLevel"], "4");
+    EXPECT_NE(findNamed(player->tree(), "dressingPartSpecs"), nullptr);
+    player.reset();
+    int kept = 0;
+    for (const auto& file : std::filesystem::directory_iterator(store())) {
+        const std::string name = file.path().filename().string();
+        if (name.find("user_data_pindo_v2_blue.json.unreadable-") == std::string::npos) continue;
+        ++kept;
+        EXPECT_NE(TempFolder::read(file.path().string()).find("1700"), std::string::npos);
+    }
+    EXPECT_EQ(kept, 1) << "the removed child's document is kept aside";
 }
 
 struct Screen {

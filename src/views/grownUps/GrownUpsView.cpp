@@ -19,6 +19,7 @@
 #include "utils/SoundManager.h"
 #include "utils/ViewHelper.h"
 #include "views/AlertView.h"
+#include "views/grownUps/ChildrenView.h"
 #include "views/menu/MenuLayout.h"
 
 namespace {
@@ -211,6 +212,9 @@ void GrownUpsView::addEndRow(float& top) {
     const float margin = MenuLayout::margin(stage.stageWidth());
     const float height = std::max(GameStyle::MIN_TOUCH, stage.stageHeight() * kRowHeight);
     const float each = (stage.stageWidth() - 2 * margin - kButtonGap) / 2;
+    addButton("grownUpsChildren", margin, top, each, height, [this] {
+        showChildren();
+    })->setLabel("children");
     addButton("startAgain", margin + each + kButtonGap, top, each, height, [this] {
         confirmStartAgain();
     })->setLabel("start again");
@@ -288,6 +292,15 @@ void GrownUpsView::startAgain(bool yes) {
     auto failed = std::make_unique<AlertView>(START_AGAIN_FAILED, kAlertColor);
     failed->setName("startAgainFailed");
     engine::PopUpManager::addPopUp(std::move(failed), true, true);
+}
+
+void GrownUpsView::showChildren() { _children.showOn(*this).setVisible(true); }
+
+std::unique_ptr<ChildrenView> GrownUpsView::makeChildrenView() {
+    auto view = std::make_unique<ChildrenView>();
+    _childrenBack = view->addEventListener(ChildrenView::BACK_CLICK,
+                                           [this](engine::Event&) { _children.hide(); });
+    return view;
 }
 
 void GrownUpsView::close() {

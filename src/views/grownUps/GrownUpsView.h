@@ -1,6 +1,6 @@
 // The grown-ups' corner, behind the parent gate: what the game keeps, sound, pace, answers shown
-// after a miss, clearer keys, a daily limit and starting again. Every change is kept and applies at
-// once. Built once; its back button hides it.
+// after a miss, clearer keys, a daily limit, starting again and the page of the children who play
+// on the device. Every change is kept and applies at once. Built once; its back button hides it.
 #pragma once
 
 #include <functional>
@@ -10,6 +10,8 @@
 #include "engine/display/BuildOnStage.h"
 #include "engine/display/Sprite.h"
 #include "engine/runtime/Handle.h"
+#include "views/KeptScreen.h"
+#include "views/grownUps/ChildrenView.h"
 
 namespace engine {
 class Button;
@@ -52,6 +54,9 @@ private:
     void showSelected(engine::Button* button, bool selected, const std::string& label);
     void confirmStartAgain();
     void startAgain(bool yes);
+    // The children's page over the corner, built on first use and kept.
+    void showChildren();
+    std::unique_ptr<ChildrenView> makeChildrenView();
     void close();
 
     struct Control {
@@ -67,6 +72,7 @@ private:
     float _limitWidth = 0;
     engine::DisplayObject* _alert = nullptr;
     std::vector<engine::Handle> _alertTaps;
-    engine::Handle _back, _settingsUpdate;
+    KeptScreen<ChildrenView> _children{[this] { return makeChildrenView(); }};
+    engine::Handle _back, _settingsUpdate, _childrenBack;
     engine::BuildOnStage _build{*this, [this] { build(); }};
 };
