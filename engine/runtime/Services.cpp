@@ -14,6 +14,7 @@ void installPlatformServices(const PlatformServices& platform) {
     s.device = platform.device;
     s.random = platform.random;
     s.advertising = platform.advertising;
+    s.exports = platform.exports;
 }
 
 void removePlatformServices() { installPlatformServices({}); }

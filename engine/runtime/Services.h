@@ -16,6 +16,7 @@ class Random;
 class Analytics;
 class Advertising;
 class Installation;
+class FileExport;
 
 struct Services {
     Clock* clock = nullptr;
@@ -30,6 +31,7 @@ struct Services {
     Analytics* analytics = nullptr;
     Advertising* advertising = nullptr;
     Installation* installation = nullptr;
+    FileExport* exports = nullptr;
 };
 
 // The registry of the current engine context.
@@ -43,6 +45,7 @@ struct PlatformServices {
     Device* device = nullptr;
     Random* random = nullptr;
     Advertising* advertising = nullptr;
+    FileExport* exports = nullptr;
 };
 
 // Puts a platform's services in the registry, or takes them all out again.

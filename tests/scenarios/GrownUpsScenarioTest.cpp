@@ -357,4 +357,54 @@ TEST_F(GrownUpsScenarioTest, StartingAgainAfterAYesKeepsTheSettingsAndTheOldProg
     EXPECT_EQ(keptAside, 1);
 }
 
+TEST_F(GrownUpsScenarioTest, TheReportAndItsExportCountTheAnswersGiven) {
+    const std::string home = folder.path() + "/home";
+    setenv("HOME", home.c_str(), 1);
+    unsetenv("XDG_CONFIG_HOME");
+    start();
+    player->openFromTile("button_0", "Addition");
+    std::vector<std::string> sums;
+    sums.push_back(nextSum());
+    const std::string right = answerTo(sums[0]);
+    const std::string wrong = right[0] == '9' ? "8" : "9";
+    player->waitFor(800);
+    type(wrong);
+    player->waitFor(700);
+    type(right);
+    player->waitFor(3000);
+    sums.push_back(nextSum());
+    player->waitFor(1000);
+    type(answerTo(sums[1]));
+    player->waitFor(3000);
+    sums.push_back(nextSum());
+    loseTheGame(3);
+
+    passGate();
+    player->tap("progressReport");
+    player->waitFor(300);
+    ASSERT_EQ(screen(), "progressReport");
+    const std::string stats = textOf("reportStats");
+    EXPECT_EQ(stats.rfind("last 7 days: 5 asked, 1 right first time, ", 0), 0u) << stats;
+    EXPECT_NE(stats.find("last 30 days: 5 asked, 1 right first time, "), std::string::npos);
+    const std::string missed = textOf("reportMissed");
+    EXPECT_NE(missed.find(sums[0] + ": missed 1 of "), std::string::npos) << missed;
+
+    player->tap("exportReport");
+    const std::string place = textOf("exportPlace");
+    ASSERT_EQ(place.rfind("saved: " + home + "/pindo-practice-2026-06-02-", 0), 0u) << place;
+    std::ifstream file(place.substr(7));
+    std::vector<std::string> rows;
+    for (std::string line; std::getline(file, line);) rows.push_back(line);
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[0], "date,game,level,question,answer given,right,seconds\r");
+    EXPECT_NE(rows[1].find(",Addition,1," + sums[0] + "," + wrong + ",no,"), std::string::npos)
+        << rows[1];
+    EXPECT_NE(rows[2].find(",Addition,1," + sums[1] + "," + answerTo(sums[1]) + ",yes,1."),
+              std::string::npos)
+        << rows[2];
+    for (std::size_t row = 3; row < rows.size(); ++row) {
+        EXPECT_NE(rows[row].find(",,no,10.0\r"), std::string::npos) << "a time-out: " << rows[row];
+    }
+}
+
 }  // namespace

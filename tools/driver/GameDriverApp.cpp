@@ -73,6 +73,12 @@ const char* menuScreen(App* app) {
     for (int i = menu->numChildren() - 1; i >= 0; --i) {
         engine::DisplayObject* child = menu->getChildAt(i);
         if (!child->visible()) continue;
+        // The report shows over the corner.
+        GrownUpsView* corner = menu->grownUps();
+        if (child == corner && corner->report() != nullptr && corner->report()->visible() &&
+            corner->report()->parent() == corner) {
+            return "progressReport";
+        }
         for (const auto& [screen, name] : screens) {
             if (child == screen) return name;
         }

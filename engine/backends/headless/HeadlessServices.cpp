@@ -31,7 +31,7 @@ HeadlessServices::HeadlessServices(const Clock& clock, const HeadlessServiceOpti
       random_(options.seed) {
     analytics_.forwardTo(queue_.get());
     installPlatformServices(
-        {store_.get(), &sound_, &analytics_, &device_, &random_, &advertising_});
+        {store_.get(), &sound_, &analytics_, &device_, &random_, &advertising_, &exports_});
 }
 
 HeadlessServices::~HeadlessServices() { removePlatformServices(); }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/runtime/AnalyticsUploader.h"
+#include "engine/runtime/DocumentsFolderExport.h"
 #include "engine/runtime/FixedDevice.h"
 #include "engine/runtime/LocalAnalytics.h"
 #include "engine/runtime/LocalStore.h"
@@ -52,6 +53,8 @@ private:
     FixedDevice device_;
     SeededRandom random_;
     NoAdvertising advertising_;
+    // As on a desktop: exports go to the documents folder of $HOME.
+    DocumentsFolderExport exports_;
 };
 
 }  // namespace engine

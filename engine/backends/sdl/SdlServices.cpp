@@ -28,7 +28,7 @@ SdlServices::SdlServices(const Clock& clock, const std::string& organisation,
         analytics_ = std::make_unique<LocalAnalytics>(folder_, clock, uploader_);
     }
     installPlatformServices(
-        {store_.get(), &sound_, analytics_.get(), &device_, &random_, &advertising_});
+        {store_.get(), &sound_, analytics_.get(), &device_, &random_, &advertising_, &exports_});
 }
 
 SdlServices::~SdlServices() { removePlatformServices(); }

@@ -9,6 +9,7 @@
 #include "engine/backends/sdl/SdlDevice.h"
 #include "engine/backends/sdl/SdlSound.h"
 #include "engine/runtime/AnalyticsUploader.h"
+#include "engine/runtime/DocumentsFolderExport.h"
 #include "engine/runtime/LocalAnalytics.h"
 #include "engine/runtime/LocalStore.h"
 #include "engine/runtime/NoAdvertising.h"
@@ -38,6 +39,8 @@ private:
     SdlDevice device_;
     SystemRandom random_;
     NoAdvertising advertising_;
+    // The desktop's documents folder; a browser build gives its own FileExport (a download).
+    DocumentsFolderExport exports_;
 };
 
 }  // namespace engine

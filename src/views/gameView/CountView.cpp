@@ -242,6 +242,7 @@ void CountView::onTargetTapped(int index) {
 
 void CountView::onDecoyTouched() {
     if (!_questionRuns) return;
+    noteWrongTry("a wrong shape");
     sound().playSoundOnceById("Wrong");
     incorrectAnsAnim(_bg);
 }
@@ -274,6 +275,7 @@ void CountView::onKeypadKeyHandler(const std::string& text) {
             _keypad->setButtonColorByTextValue(text, RIGHT_BUTTON_COLOR);
             acceptCount();
         } else {
+            noteWrongTry(text);
             refuseCount();
         }
     }

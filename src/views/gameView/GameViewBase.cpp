@@ -24,6 +24,7 @@
 #include "events/AppViewEvents.h"
 #include "models/LevelConfig.h"
 #include "models/PowerUpTable.h"
+#include "models/PracticeRecord.h"
 #include "models/SettingsManager.h"
 #include "models/UserDataModel.h"
 #include "models/UserModel.h"
@@ -246,6 +247,9 @@ void GameViewBase::pauseProgressBar() {
 }
 
 void GameViewBase::startTimedQuestion() {
+    if (!_isMixedBagView && !_askedVOs.empty()) {
+        PracticeRecord::getInstance().questionAsked(_viewId, *_askedVOs.back());
+    }
     resetProgressBar();
     startProgressBar();
     if (_isMixedBagView) {
@@ -270,6 +274,10 @@ void GameViewBase::sendGameViewEnd(const std::string& event, bool isAnsCorrect,
 
 void GameViewBase::answerFeedback(const GameBaseVO& vo, bool isCorrect, ChallengeCheck check) {
     _unlockedBeforeAnswer = unlockedLevel();
+    if (!_isMixedBagView) {
+        PracticeRecord::getInstance().questionDone(isCorrect, vo.ans(),
+                                                   _timerBar->elapsedSeconds());
+    }
     if (check == ChallengeCheck::BeforeScore) checkDailyChallengeComplete(isCorrect);
     if (isCorrect && !_isMixedBagView) userData().setScore(vo, _timerBar->points());
     if (isCorrect) sound().playSoundOnceById("Right");
@@ -511,6 +519,10 @@ void GameViewBase::showNotification(const std::string& message, const std::strin
 }
 
 // ---- Wrong-input flash -----------------------------------------------------------------------
+
+void GameViewBase::noteWrongTry(const std::string& given) {
+    PracticeRecord::getInstance().wrongTry(given);
+}
 
 void GameViewBase::incorrectAnsAnim(engine::Quad* bg, std::function<void()> callback) {
     _flash.reset();

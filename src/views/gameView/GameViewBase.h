@@ -135,6 +135,8 @@ protected:
     void addCorrectFeedback();
     void addIncorrectFeedback();
     void incorrectAnsAnim(engine::Quad* bg, std::function<void()> callback = {});
+    // A wrong try at the question asked, `given` the answer tried, for the grown-ups' report.
+    static void noteWrongTry(const std::string& given);
     void checkDailyChallengeComplete(bool isCorrect);
     std::string unlockedLevel() const;
     void levelUpdated(const GameBaseVO& vo, bool showNotification);

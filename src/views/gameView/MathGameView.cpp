@@ -64,6 +64,7 @@ void MathGameView::onKeypadKeyHandler(const std::string& text) {
         return;
     }
     if (answer.find(text) == std::string::npos) {
+        noteWrongTry(text);
         SoundManager::getInstance().playSoundOnceById("Wrong");
         incorrectAnsAnim(_bg, [this] { _keypad->setText(""); });
     } else if (text == answer) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/display/Quad.h"
+#include "models/PracticeRecord.h"
 #include "models/UserDataModel.h"
 #include "utils/Analytics.h"
 #include "utils/CustomTools.h"
@@ -12,6 +13,7 @@
 #include "utils/SoundManager.h"
 #include "views/gameView/FeedbackPanel.h"
 #include "views/gameView/MixedBagSlots.h"
+#include "views/gameView/QuestionTimerBar.h"
 
 namespace {
 UserDataModel& userData() { return UserDataModel::getInstance(); }
@@ -48,6 +50,7 @@ void MixedBagView::init() {
 void MixedBagView::launchChild() {
     disposeChild();
     _askedVOs.push_back(_nowVO);
+    PracticeRecord::getInstance().questionAsked(viewId(), *_nowVO);
     std::unique_ptr<GameViewBase> screen = makeChild(_nowVO->ans(), _nowVO->gameVo());
     assert(screen && "every game the Mixed Bag picks has a screen");
     screen->setVisible(false);
@@ -87,6 +90,8 @@ void MixedBagView::childEnded(const AppViewEvents::Result& result) {
 
 void MixedBagView::giveFeedback(bool isCorrect) {
     _unlockedBeforeAnswer = unlockedLevel();
+    const double seconds = _child && _child->timerBar() ? _child->timerBar()->elapsedSeconds() : 0;
+    PracticeRecord::getInstance().questionDone(isCorrect, _nowVO->gameVo()->ans(), seconds);
     setChildIndex(feedbackPanel(), numChildren() - 1);
     checkDailyChallengeComplete(isCorrect);
     _nowVO->setIsAnsCorrect(isCorrect);

@@ -141,6 +141,9 @@ void NumberSearchView::solve() {
 }
 
 void NumberSearchView::rejectLater(std::vector<std::string> numbers) {
+    std::string tried;
+    for (const std::string& number : numbers) tried += (tried.empty() ? "" : ", ") + number;
+    noteWrongTry(tried);
     _rejections.push_back(engine::services().timers->after(REJECT_MS, [this, numbers] {
         for (const std::string& number : numbers) {
             _board->setLook(number, NumberSearchBoard::Look::Rejected);

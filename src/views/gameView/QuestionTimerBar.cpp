@@ -81,6 +81,8 @@ void QuestionTimerBar::reset() {
     showPoints(_points);
 }
 
+double QuestionTimerBar::elapsedSeconds() const { return _tween ? _tween->currentTime() : 0; }
+
 void QuestionTimerBar::pause() {
     if (_tween) _tween->setPaused(true);
     if (_tween) CustomTools::removeTweenObject(_tween);

@@ -39,6 +39,8 @@ public:
     bool hasRun() const { return static_cast<bool>(_tween); }
     bool isRunning() const;
     int points() const { return _points; }
+    // How far the last shrink got, in seconds: where it was held, or its whole time once done.
+    double elapsedSeconds() const;
     std::uint32_t innerColor() const;
 
     // The counter and the colour at `elapsed` of `total` seconds, for `points` full points.

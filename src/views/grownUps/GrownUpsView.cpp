@@ -211,11 +211,14 @@ void GrownUpsView::addEndRow(float& top) {
     const engine::Stage& stage = *this->stage();
     const float margin = MenuLayout::margin(stage.stageWidth());
     const float height = std::max(GameStyle::MIN_TOUCH, stage.stageHeight() * kRowHeight);
-    const float each = (stage.stageWidth() - 2 * margin - kButtonGap) / 2;
+    const float each = (stage.stageWidth() - 2 * margin - 2 * kButtonGap) / 3;
     addButton("grownUpsChildren", margin, top, each, height, [this] {
         showChildren();
     })->setLabel("children");
-    addButton("startAgain", margin + each + kButtonGap, top, each, height, [this] {
+    addButton("progressReport", margin + each + kButtonGap, top, each, height, [this] {
+        showReport();
+    })->setLabel("what was practised");
+    addButton("startAgain", margin + 2 * (each + kButtonGap), top, each, height, [this] {
         confirmStartAgain();
     })->setLabel("start again");
     top += height + kRowGap;
@@ -301,6 +304,12 @@ std::unique_ptr<ChildrenView> GrownUpsView::makeChildrenView() {
     _childrenBack = view->addEventListener(ChildrenView::BACK_CLICK,
                                            [this](engine::Event&) { _children.hide(); });
     return view;
+}
+
+void GrownUpsView::showReport() {
+    ProgressReportView& report = _report.showOn(*this);
+    report.setVisible(true);
+    report.updateView();
 }
 
 void GrownUpsView::close() {

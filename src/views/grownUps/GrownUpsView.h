@@ -1,6 +1,7 @@
 // The grown-ups' corner, behind the parent gate: what the game keeps, sound, pace, answers shown
-// after a miss, clearer keys, a daily limit, starting again and the page of the children who play
-// on the device. Every change is kept and applies at once. Built once; its back button hides it.
+// after a miss, clearer keys, a daily limit, starting again, the page of the children who play
+// on the device and the report of what the child practised. Every change is kept and applies at
+// once. Built once; its back button hides it.
 #pragma once
 
 #include <functional>
@@ -12,6 +13,7 @@
 #include "engine/runtime/Handle.h"
 #include "views/KeptScreen.h"
 #include "views/grownUps/ChildrenView.h"
+#include "views/grownUps/ProgressReportView.h"
 
 namespace engine {
 class Button;
@@ -21,10 +23,11 @@ class Label;
 class GrownUpsView : public engine::Sprite {
 public:
     static constexpr const char* KEPT_LINE =
-        "kept on this device only, never sent: progress, settings and a usage log.";
+        "kept on this device only, never sent: progress, settings, the practice report and a "
+        "usage log.";
     static constexpr const char* START_AGAIN_MESSAGE =
         "start again? coins, levels and costumes go back to the start. the old progress is kept "
-        "aside and the settings stay.";
+        "aside, the settings and the report stay.";
     static constexpr const char* START_AGAIN_FAILED =
         "could not start again: the old progress could not be kept aside, so nothing changed.";
 
@@ -33,6 +36,9 @@ public:
 
     // Every control shows the settings as they are.
     void updateView();
+
+    // The report; nullptr until first shown.
+    ProgressReportView* report() { return _report.isBuilt() ? &_report.get() : nullptr; }
 
 private:
     // One row: a caption on the left and the controls that `controls` puts on its right part,
@@ -57,6 +63,7 @@ private:
     // The children's page over the corner, built on first use and kept.
     void showChildren();
     std::unique_ptr<ChildrenView> makeChildrenView();
+    void showReport();
     void close();
 
     struct Control {
@@ -73,6 +80,7 @@ private:
     engine::DisplayObject* _alert = nullptr;
     std::vector<engine::Handle> _alertTaps;
     KeptScreen<ChildrenView> _children{[this] { return makeChildrenView(); }};
+    KeptScreen<ProgressReportView> _report;
     engine::Handle _back, _settingsUpdate, _childrenBack;
     engine::BuildOnStage _build{*this, [this] { build(); }};
 };
