@@ -85,16 +85,17 @@ TEST_P(RewardPairKill, NeitherPaysTwiceNorLosesTheReward) {
     EXPECT_TRUE(rewardStored(again, kill.pair));
 }
 
-// The right answer writes the score with the level it reaches (and the level's coins when it is
-// new), then drawing the next question writes the level again; the daily check then writes the
-// prize with its mark, and the challenge's lock in its own record.
+// The right answer first writes it into the grown-ups' practice report, then the score with the
+// level it reaches (and the level's coins when it is new), then drawing the next question writes
+// the level again; the daily check then writes the prize with its mark, and the challenge's lock
+// in its own record.
 INSTANTIATE_TEST_SUITE_P(
     Writes, RewardPairKill,
-    testing::Values(KillCase{"level_with_the_score", Pair::LevelTwo, 1, true},
-                    KillCase{"level_after_the_next_question", Pair::LevelTwo, 2, true},
-                    KillCase{"prize_before_the_prize", Pair::DailyPrize, 2, false},
-                    KillCase{"prize_after_the_prize", Pair::DailyPrize, 3, true},
-                    KillCase{"prize_after_the_lock", Pair::DailyPrize, 4, true}),
+    testing::Values(KillCase{"level_with_the_score", Pair::LevelTwo, 2, true},
+                    KillCase{"level_after_the_next_question", Pair::LevelTwo, 3, true},
+                    KillCase{"prize_before_the_prize", Pair::DailyPrize, 3, false},
+                    KillCase{"prize_after_the_prize", Pair::DailyPrize, 4, true},
+                    KillCase{"prize_after_the_lock", Pair::DailyPrize, 5, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
