@@ -217,7 +217,7 @@ void GrownUpsView::addEndRow(float& top) {
     })->setLabel("children");
     addButton("progressReport", margin + each + kButtonGap, top, each, height, [this] {
         showReport();
-    })->setLabel("what was practised");
+    })->setLabel("report");
     addButton("startAgain", margin + 2 * (each + kButtonGap), top, each, height, [this] {
         confirmStartAgain();
     })->setLabel("start again");
