@@ -9,12 +9,17 @@
 #ifdef __ANDROID__
 #include <sys/system_properties.h>
 #endif
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
 
 namespace engine {
 
 namespace {
 
 constexpr double kDesktopDpi = 320;
+// A page's pixel ratio counts device pixels per CSS pixel, which browsers take at 160 per inch.
+constexpr double kCssPixelDpi = 160;
 
 std::string kernelRelease() {
     utsname names{};
@@ -46,6 +51,9 @@ bool SdlDevice::isPhone() const { return platform_ == "Android" || platform_ == 
 
 double SdlDevice::screenDpi() const {
     if (options_.dpi) return *options_.dpi;
+#ifdef __EMSCRIPTEN__
+    return kCssPixelDpi * emscripten_get_device_pixel_ratio();
+#endif
     float dpi = 0;
     if (isPhone() && SDL_GetDisplayDPI(options_.displayIndex, &dpi, nullptr, nullptr) == 0 &&
         dpi > 0) {

@@ -20,6 +20,8 @@ namespace engine {
 namespace {
 constexpr int kPhoneWidth = 720;
 constexpr int kPhoneHeight = 1280;
+// A page wider than a tablet held upright shows the picture at this shape between bars.
+constexpr double kWidestPortrait = 3.0 / 4.0;
 
 // The phone shape at full size, or scaled down to fit the screen's usable area.
 SDL_Point desktopWindowSize() {
@@ -69,6 +71,12 @@ SdlHost::SdlHost(const char* title) {
     if (runsOnPhone()) {
         SDL_GetRendererOutputSize(sdlRenderer_, &width, &height);
     } else {
+        // In a page the picture takes the canvas's pixels as the page starts, upright; later
+        // sizes and turns of the page scale it between bars, as the desktop window does.
+        if (runsInBrowser()) {
+            SDL_GetRendererOutputSize(sdlRenderer_, &width, &height);
+            width = std::min(width, static_cast<int>(height * kWidestPortrait));
+        }
         // The game stays the phone it is laid out for, whatever the window's shape: SDL scales
         // it to fit and centres it between bars of the clear colour, and maps the mouse back.
         SDL_RenderSetLogicalSize(sdlRenderer_, width, height);
@@ -97,6 +105,9 @@ void SdlHost::openWindow(const char* title) {
     SDL_Point size{0, 0};
     if (runsOnPhone()) {
         flags |= SDL_WINDOW_FULLSCREEN;
+    } else if (runsInBrowser()) {
+        // The page sizes the canvas; SDL follows it.
+        flags |= SDL_WINDOW_RESIZABLE;
     } else {
         flags |= SDL_WINDOW_RESIZABLE;
         size = desktopWindowSize();
@@ -148,6 +159,21 @@ int SdlHost::run() {
         restUntilChange(frameStart);
     }
     return native.exitRequested() ? native.exitStatus() : 0;
+}
+
+std::optional<double> SdlHost::turn() {
+    pollEvents();
+    std::optional<double> next;
+    if (idle()) {
+        app_->tickAsleep();
+        next = app_->timers().nextDueMs();
+    } else {
+        app_->frame();
+        drawFrame();
+        next = app_->nextChangeMs();
+    }
+    if (!next) return std::nullopt;
+    return std::max(0.0, *next - clock_.nowMs());
 }
 
 bool SdlHost::idle() const { return !app_->nativeStage().hasFocus() || !app_->isRunning(); }
@@ -249,6 +275,7 @@ void SdlHost::handleWindowEvent(const SDL_WindowEvent& event) {
 }
 
 void SdlHost::handleFinger(const SDL_TouchFingerEvent& event) {
+    if (!takesFinger(event)) return;
     TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::Began
                        : event.type == SDL_FINGERUP ? TouchPhase::Ended
                                                     : TouchPhase::Moved;
@@ -257,6 +284,13 @@ void SdlHost::handleFinger(const SDL_TouchFingerEvent& event) {
     const NativeStage& native = app_->nativeStage();
     app_->stage().handleTouch(id, phase,
                               Point{event.x * native.width(), event.y * native.height()});
+}
+
+bool SdlHost::takesFinger(const SDL_TouchFingerEvent& event) const {
+    // A page answers one finger at a time: a second one on the glass is no second tap.
+    if (!runsInBrowser()) return true;
+    if (fingers_.count({event.touchId, event.fingerId}) > 0) return true;
+    return event.type == SDL_FINGERDOWN && fingers_.empty();
 }
 
 void SdlHost::handleMouse(const SDL_Event& event) {

@@ -5,7 +5,9 @@
 // GPU driver), SDL's software renderer draws into the window's own surface instead, and only
 // the changed rectangles go to the screen. On desktop the native stage stays 720 by 1280 whatever
 // the window: the picture keeps its shape between bars, F11 toggles full screen and the mouse's
-// left button is one finger.
+// left button is one finger. In a web page the window is the page's canvas: the native stage is
+// its pixels as the page starts (at most 3:4 wide), later sizes keep it between bars, and one
+// finger at a time touches.
 #pragma once
 
 #include <SDL.h>
@@ -41,6 +43,11 @@ public:
     // an event comes or a timer is due. With focus it draws a frame only when the picture
     // changes, and sleeps while nothing moves.
     int run();
+    // One turn of the main loop that never waits, for a loop the browser runs: every waiting
+    // event, then a frame, or only the due timers while idle. Answers in how many milliseconds
+    // the next turn is needed (0 while something moves), nothing while only input can change
+    // the picture. After a spell without turns, call app().wake() first.
+    std::optional<double> turn();
 
 private:
     void openWindow(const char* title);
@@ -53,6 +60,7 @@ private:
     void handleEvent(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);
     void handleFinger(const SDL_TouchFingerEvent& event);
+    bool takesFinger(const SDL_TouchFingerEvent& event) const;
     void handleMouse(const SDL_Event& event);
     void handleKey(const SDL_KeyboardEvent& event);
     void toggleFullScreen();

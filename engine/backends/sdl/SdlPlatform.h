@@ -16,4 +16,13 @@ constexpr bool runsOnPhone() {
 #endif
 }
 
+// True in a web page: a canvas that follows the browser's window, input from the page.
+constexpr bool runsInBrowser() {
+#if defined(__EMSCRIPTEN__)
+    return true;
+#else
+    return false;
+#endif
+}
+
 }  // namespace engine

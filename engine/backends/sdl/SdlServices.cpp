@@ -6,6 +6,9 @@
 #include "engine/runtime/FileLocalStore.h"
 #include "engine/runtime/MemoryLocalStore.h"
 #include "engine/runtime/Services.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/backends/sdl/web/PersistedLocalStore.h"
+#endif
 
 namespace engine {
 
@@ -15,7 +18,11 @@ std::unique_ptr<LocalStore> makeStore(const std::string& folder) {
         std::fprintf(stderr, "no preference folder on this device: progress is kept in memory\n");
         return std::make_unique<MemoryLocalStore>();
     }
+#ifdef __EMSCRIPTEN__
+    return std::make_unique<PersistedLocalStore>(folder);
+#else
     return std::make_unique<FileLocalStore>(folder);
+#endif
 }
 }  // namespace
 
