@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds both configurations (plain and sanitized) and runs every test.
+# Installs what is missing, builds both desktop configurations (plain and sanitized) and the web
+# version, and runs every test, the browser tests in headless Chromium among them.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
@@ -19,3 +20,9 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build -j "$jobs" --output-on-failure
 ctest --test-dir build-asan -j "$jobs" --output-on-failure
+
+# The web version, and its tests in headless Chromium. Each browser test starts a browser of
+# its own and some run on the clock: two at a time.
+./scripts/build-web.sh
+./scripts/install-web-test-deps.sh
+ctest --test-dir build-web -j 2 --output-on-failure

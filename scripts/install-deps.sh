@@ -9,7 +9,10 @@ packages=(
     python3 librsvg2-bin fonts-open-sans fonts-roboto espeak-ng sox libsox-fmt-all vorbis-tools
     xvfb xauth xdotool x11-utils x11-apps openbox
     dpkg-dev file lintian desktop-file-utils appstream util-linux
+    emscripten nodejs chromium
 )
+# Debian's npm comes apart from node; a node that brings its own needs none.
+command -v npm >/dev/null || packages+=(npm)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds the web version: the page a static host serves in build-web/site (and the test build
+# in build-web/site-test). Installs what is missing; the assets come from the desktop build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/install-deps.sh
+. scripts/web-env.sh
+prefix=$(./scripts/build-web-libs.sh)
+jobs=$(nproc)
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$jobs" --target assets
+emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
+    -DMATHSAPP_BUILD_ASSETS=OFF -DMATHSAPP_ASSET_DIR="$PWD/build/assets" >/dev/null
+cmake --build build-web -j "$jobs"

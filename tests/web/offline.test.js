@@ -1,0 +1,85 @@
+// Installable and offline: after a first visit the service worker starts the game with no
+// network, having fetched only the one picture folder the screen needs.
+import {after, before, test} from 'node:test';
+import assert from 'node:assert/strict';
+import {PHONE, Player, TABLET, launch, makeProfile, removeProfile, serve} from './harness.js';
+
+let server;
+let profile;
+let browser;
+
+before(async () => {
+  server = await serve();
+  profile = await makeProfile();
+  browser = await launch(profile);
+});
+
+after(async () => {
+  await browser.close();
+  await server.close();
+  await removeProfile(profile);
+});
+
+test('the page names its manifest and the mascot icons phones ask for', async () => {
+  const page = await browser.newPage();
+  await page.goto(server.url + 'manifest.webmanifest');
+  const manifest = JSON.parse(await page.evaluate(() => document.body.innerText));
+  assert.equal(manifest.display, 'standalone');
+  assert.equal(manifest.orientation, 'portrait');
+  assert.equal(manifest.background_color, '#5BC0EB');
+  const sizes = manifest.icons.map((icon) => icon.sizes);
+  assert.ok(sizes.includes('192x192') && sizes.includes('512x512'));
+  for (const icon of manifest.icons) {
+    const response = await page.goto(server.url + icon.src);
+    assert.equal(response.status(), 200, icon.src);
+  }
+  await page.close();
+});
+
+test('each screen fetches one picture folder, by its pixel ratio', async () => {
+  for (const [screen, wanted, unwanted] of [[PHONE, '/assets/2x/', '/assets/1x/'],
+    [{...TABLET, deviceScaleFactor: 1}, '/assets/1x/', '/assets/2x/']]) {
+    server.requests.length = 0;
+    const player = await Player.open(browser, server.url, screen);
+    await player.started();
+    assert.ok(server.requests.some((file) => file.startsWith(wanted)), wanted);
+    assert.ok(!server.requests.some((file) => file.startsWith(unwanted)), unwanted);
+    await player.page.close();
+  }
+});
+
+test('after a first visit the game starts with no network', async () => {
+  const first = await Player.open(browser, server.url);
+  await first.started();
+  await first.page.waitForFunction(async () => {
+    const registration = await navigator.serviceWorker.ready;
+    const cache = (await caches.keys()).find((name) => name.startsWith('pindo-maths-'));
+    if (!registration.active || !cache) return false;
+    const kept = await (await caches.open(cache)).keys();
+    return kept.some((request) => request.url.includes('/assets/2x/atlas0.png')) &&
+      kept.some((request) => request.url.includes('/assets/sounds/'));
+  }, {timeout: 20000, polling: 200});
+  await first.page.close();
+
+  const page = await browser.newPage();
+  await page.setViewport({...PHONE, isMobile: true, hasTouch: true});
+  await page.setOfflineMode(true);
+  const served = server.requests.length;
+  await page.goto(server.url);
+  const player = new Player(page);
+  await player.started();
+  assert.equal(server.requests.length, served, 'nothing reached the server');
+  await page.close();
+});
+
+test('a browser without WebAssembly is told so', async () => {
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(() => {
+    delete window.WebAssembly;
+  });
+  await page.goto(server.url);
+  await page.waitForSelector('#message:not([hidden])');
+  const message = await page.$eval('#message', (element) => element.textContent);
+  assert.match(message, /no WebAssembly/);
+  await page.close();
+});

@@ -1,0 +1,42 @@
+# Lays out the folder a static web host serves: cmake -DSITE=... -DPAGE=... -DPROGRAM=...
+# -DASSETS=... -DICONS=... -P LaySite.cmake. The assets go in whole; the page fetches the fonts,
+# the sounds and one picture folder, from the list written here. The service worker's version is
+# a digest of every file, so a new build replaces what the browsers keep.
+file(REMOVE_RECURSE ${SITE})
+file(MAKE_DIRECTORY ${SITE}/assets ${SITE}/icons)
+file(COPY ${PAGE}/index.html ${PAGE}/page.js ${PAGE}/manifest.webmanifest DESTINATION ${SITE})
+file(COPY ${PROGRAM}/pindo-maths.js ${PROGRAM}/pindo-maths.wasm DESTINATION ${SITE})
+file(GLOB icons ${ICONS}/*.png)
+file(COPY ${icons} DESTINATION ${SITE}/icons)
+foreach(part 1x 2x fonts sounds)
+    file(COPY ${ASSETS}/${part} DESTINATION ${SITE}/assets)
+endforeach()
+
+function(json_list out)
+    set(items)
+    foreach(glob ${ARGN})
+        file(GLOB found RELATIVE ${SITE}/assets ${SITE}/assets/${glob})
+        list(SORT found)
+        foreach(file ${found})
+            list(APPEND items "\"${file}\"")
+        endforeach()
+    endforeach()
+    list(JOIN items ", " joined)
+    set(${out} "[${joined}]" PARENT_SCOPE)
+endfunction()
+json_list(common "fonts/*.ttf" "fonts/*.fnt" "fonts/*.png" "sounds/*.ogg")
+json_list(low "1x/*")
+json_list(high "2x/*")
+file(WRITE ${SITE}/assets/files.json
+    "{\"common\": ${common},\n \"1x\": ${low},\n \"2x\": ${high}}\n")
+
+file(GLOB_RECURSE site_files RELATIVE ${SITE} ${SITE}/*)
+list(SORT site_files)
+set(digests)
+foreach(file ${site_files})
+    file(SHA256 ${SITE}/${file} digest)
+    list(APPEND digests "${file}=${digest}")
+endforeach()
+string(SHA256 version "${digests}")
+string(SUBSTRING ${version} 0 16 VERSION)
+configure_file(${PAGE}/sw.js.in ${SITE}/sw.js @ONLY)
