@@ -42,8 +42,9 @@ test('each screen fetches one picture folder, by its pixel ratio', async () => {
     server.requests.length = 0;
     const player = await Player.open(browser, server.url, screen);
     await player.started();
-    assert.ok(server.requests.some((file) => file.startsWith(wanted)), wanted);
-    assert.ok(!server.requests.some((file) => file.startsWith(unwanted)), unwanted);
+    const assets = server.requests.filter((file) => file.startsWith('/assets/'));
+    assert.ok(assets.some((file) => file.startsWith(wanted)), `${wanted} in ${assets}`);
+    assert.ok(!assets.some((file) => file.startsWith(unwanted)), `${unwanted} in ${assets}`);
     await player.page.close();
   }
 });
