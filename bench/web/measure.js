@@ -9,7 +9,8 @@ import {readFileSync, readdirSync} from 'node:fs';
 import {readFile} from 'node:fs/promises';
 import path from 'node:path';
 import {gzipSync} from 'node:zlib';
-import {PHONE, Player, launch, makeProfile, removeProfile, sleep} from '../../tests/web/harness.js';
+import {PHONE, Player, launch, makeProfile, removeProfile, sleep,
+  untilKeptOffline} from '../../tests/web/harness.js';
 
 const site = path.resolve(process.argv[2]);
 const COMPRESSED = new Set(['.html', '.js', '.wasm', '.json', '.webmanifest', '.ttf', '.fnt']);
@@ -48,23 +49,13 @@ function countingServer() {
 
 const megabytes = (bytes) => Math.round(bytes / 10485.76) / 100;
 
-async function untilKeptOffline(page) {
-  await page.waitForFunction(async () => {
-    const registration = await navigator.serviceWorker.ready;
-    const name = (await caches.keys()).find((cache) => cache.startsWith('pindo-maths-'));
-    if (!registration.active || !name) return false;
-    const kept = await (await caches.open(name)).keys();
-    return kept.some((request) => request.url.includes('/assets/sounds/'));
-  }, {timeout: 30000, polling: 200});
-}
-
-async function firstVisit(screen) {
+async function firstVisit(screen, density) {
   const {server, sent, url} = await countingServer();
   const profile = await makeProfile();
   const browser = await launch(profile);
   const player = await Player.open(browser, url, screen);
   await player.started();
-  await untilKeptOffline(player.page);
+  await untilKeptOffline(player.page, density);
   await sleep(1000);
   await browser.close();
   server.close();
@@ -169,8 +160,8 @@ async function questionFrames(player) {
 const programBytes = ['pindo-maths.js', 'pindo-maths.wasm'].map((file) =>
   gzipSync(readFileSync(path.join(site, file)), {level: 9}).length);
 
-const high = await firstVisit(PHONE);
-const low = await firstVisit({width: 390, height: 844, deviceScaleFactor: 1});
+const high = await firstVisit(PHONE, '2x');
+const low = await firstVisit({width: 390, height: 844, deviceScaleFactor: 1}, '1x');
 await removeProfile(low.profile);
 
 const {server, url} = await countingServer();

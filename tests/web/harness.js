@@ -86,6 +86,21 @@ export const TABLET = {width: 820, height: 1180, deviceScaleFactor: 2};
 
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
+// Waits until the service worker keeps every file the page fetched for `density`, so that the
+// game can start with no network.
+export async function untilKeptOffline(page, density) {
+  await page.waitForFunction(async (folder) => {
+    const registration = await navigator.serviceWorker.ready;
+    const name = (await caches.keys()).find((cache) => cache.startsWith('pindo-maths-'));
+    if (!registration.active || !name) return false;
+    const cache = await caches.open(name);
+    const files = await (await fetch('assets/files.json')).json();
+    const wanted = files.common.concat(files[folder]).map((file) => 'assets/' + file);
+    const kept = await Promise.all(wanted.map((url) => cache.match(url)));
+    return kept.every(Boolean);
+  }, {timeout: 30000, polling: 300}, density);
+}
+
 // The shown object named `name` at or under `node`, depth first, or null.
 export function findNamed(node, name) {
   if (!node || !node.visible) return null;

@@ -2,7 +2,8 @@
 // network, having fetched only the one picture folder the screen needs.
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
-import {PHONE, Player, TABLET, launch, makeProfile, removeProfile, serve} from './harness.js';
+import {PHONE, Player, TABLET, launch, makeProfile, removeProfile, serve,
+  untilKeptOffline} from './harness.js';
 
 let server;
 let profile;
@@ -52,14 +53,7 @@ test('each screen fetches one picture folder, by its pixel ratio', async () => {
 test('after a first visit the game starts with no network', async () => {
   const first = await Player.open(browser, server.url);
   await first.started();
-  await first.page.waitForFunction(async () => {
-    const registration = await navigator.serviceWorker.ready;
-    const cache = (await caches.keys()).find((name) => name.startsWith('pindo-maths-'));
-    if (!registration.active || !cache) return false;
-    const kept = await (await caches.open(cache)).keys();
-    return kept.some((request) => request.url.includes('/assets/2x/atlas0.png')) &&
-      kept.some((request) => request.url.includes('/assets/sounds/'));
-  }, {timeout: 20000, polling: 200});
+  await untilKeptOffline(first.page, '2x');
   await first.page.close();
 
   const page = await browser.newPage();
