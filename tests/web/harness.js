@@ -251,6 +251,8 @@ export class Player {
     await this.tap(tile);
     const intro = await this.until((state) => state.screen === 'intro', 'the intro');
     if (intro.subject !== subject) throw new Error(`the intro of ${intro.subject}`);
+    // The intro slides in: the button is touched where it comes to rest.
+    await sleep(800);
     await this.tap('playButton');
   }
 
