@@ -123,13 +123,20 @@
   }
 
   // Two tabs on one store would undo each other's progress, as two copies of the desktop game
-  // would: the second one is refused while the first is open.
-  function whenStoreFree(then) {
+  // would: the second one is refused while the first is open. A page just closed or reloaded
+  // may hold the lock a moment longer, so a taken lock is asked for again a few times first.
+  function whenStoreFree(then, triesLeft = 4) {
     if (!navigator.locks) {
       then();
       return;
     }
     navigator.locks.request('pindo-maths-store', {ifAvailable: true}, function (lock) {
+      if (!lock && triesLeft > 1) {
+        setTimeout(function () {
+          whenStoreFree(then, triesLeft - 1);
+        }, 500);
+        return undefined;
+      }
       if (!lock) {
         say('Pindo maths is already open in another tab or window of this browser. ' +
           'Close it there, then reload this page.');
