@@ -81,6 +81,7 @@ UserDataModel::UserDataModel()
     : _recordName(PlayerRoster::documentRecord(PlayerRoster::getInstance().currentPlayer().colour)),
       _data(UserDataDocument::defaults()) {
     load();
+    announcePowerUpChanges();
 }
 
 void UserDataModel::useRecord(const std::string& recordName) {
@@ -93,6 +94,7 @@ void UserDataModel::useRecord(const std::string& recordName) {
     load();
     // In memory only: the next write of this child's document carries it.
     gameData()["music"] = music;
+    announcePowerUpChanges();
 }
 
 void UserDataModel::load() {
@@ -156,6 +158,15 @@ void UserDataModel::write() {
         _lastWriteError = record.flush() ? "" : record.lastError();
     }
     saveCustomPlayerData();
+    announcePowerUpChanges();
+}
+
+void UserDataModel::announcePowerUpChanges() {
+    std::vector<std::int64_t> counts;
+    for (const PowerUpTable::Row* row : PowerUpTable::ROWS) counts.push_back(getBonus(row->key));
+    if (counts == _announcedPowerUps) return;
+    _announcedPowerUps = std::move(counts);
+    dispatchEventWith(POWER_UPS_UPDATE);
 }
 
 void UserDataModel::setPindoMusic(bool flag) {

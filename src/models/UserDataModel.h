@@ -8,12 +8,18 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
+#include "engine/events/EventDispatcher.h"
 #include "models/PowerUpTable.h"
 #include "models/vo/GameBaseVO.h"
 
-class UserDataModel {
+class UserDataModel : public engine::EventDispatcher {
 public:
+    // Raised on the model when a power-up count differs from the last one announced, whatever
+    // changed it, so that every label showing a count can follow.
+    static constexpr const char* POWER_UPS_UPDATE = "power_ups_update";
+
     static constexpr const char* BONUS_SKIP = PowerUpTable::SKIP.key;
     static constexpr const char* BONUS_HOUR_GLASS = PowerUpTable::HOUR_GLASS.key;
     static constexpr const char* BONUS_HINT = PowerUpTable::HINT.key;
@@ -124,6 +130,7 @@ private:
     void startFirstRun();
     bool keepStoredTextAside();
     void write();
+    void announcePowerUpChanges();
     void writeMusicToFirstChild(bool flag);
     // Plays `level` in memory, unlocking it with LEVEL_UNLOCK_COINS when it is above the highest
     // unlocked one; returns whether it unlocked.
@@ -141,6 +148,8 @@ private:
 
     std::string _recordName;
     nlohmann::json _data;
+    // The power-up counts, in the table's order, as last announced.
+    std::vector<std::int64_t> _announcedPowerUps;
     // A stored text that could not be read must be copied aside before it is overwritten.
     bool _asidePending = false;
     std::string _lastWriteError;

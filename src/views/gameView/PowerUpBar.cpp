@@ -26,6 +26,10 @@ PowerUpBar::PowerUpBar(engine::Sprite& screen, PowerUpHandlers& handlers, float 
             engine::kEventTriggered,
             [&handlers, handler = row->handler](engine::Event&) { (handlers.*handler)(); }));
     }
+    // A count can change while this screen is hidden or by what it does not own (a bonus stage's
+    // power-up, a daily prize).
+    _countsChanged = UserDataModel::getInstance().addEventListener(
+        UserDataModel::POWER_UPS_UPDATE, [this](engine::Event&) { refresh(); });
 }
 
 void PowerUpBar::refresh() {

@@ -1,5 +1,6 @@
 // The power-up buttons of a game screen or a bonus stage: one per row of the power-up table, in
-// table order, each showing the player's count; a tap runs the row's handler on the screen.
+// table order, each showing the player's count, refreshed whenever a count changes; a tap runs
+// the row's handler on the screen.
 #pragma once
 
 #include <vector>
@@ -17,6 +18,8 @@ class PowerUpBar {
 public:
     // Adds the buttons to `screen`, which also handles their taps and outlives the bar.
     PowerUpBar(engine::Sprite& screen, PowerUpHandlers& handlers, float fontSize, float iconHeight);
+    PowerUpBar(const PowerUpBar&) = delete;
+    PowerUpBar& operator=(const PowerUpBar&) = delete;
 
     // Each button's count from the player document.
     void refresh();
@@ -27,4 +30,5 @@ public:
 private:
     std::vector<PowerUpButton*> _buttons;
     std::vector<engine::Handle> _taps;
+    engine::Handle _countsChanged;
 };

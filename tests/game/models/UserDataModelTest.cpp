@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DocumentShape.h"
+#include "EventCounter.h"
 #include "PlayerServices.h"
 #include "models/GameTable.h"
 #include "models/UserDataDocument.h"
@@ -377,6 +378,36 @@ INSTANTIATE_TEST_SUITE_P(
         PrizeMark{"the_same_key_that_is_no_date", "another key", "another key", true},
         PrizeMark{"a_date_after_a_key_that_is_no_date", "another key", kTenOnTheFourth, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UserDataModelTest, AnnouncesEachChangeOfAPowerUpCountWhateverMadeIt) {
+    UserDataModel& data = model();
+    EventCounter updates(data, UserDataModel::POWER_UPS_UPDATE);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        int announced;
+    };
+    const Step steps[] = {
+        {"coins", [&] { data.addCoins(50); }, 0},
+        {"music", [&] { data.setPindoMusic(false); }, 0},
+        {"a hint", [&] { data.addBonus(1, UserDataModel::BONUS_HINT); }, 1},
+        {"no skips at all", [&] { data.addBonus(0, UserDataModel::BONUS_SKIP); }, 0},
+        {"a battery used", [&] { data.removeABonus(UserDataModel::BONUS_BATTERIES); }, 1},
+        {"an hour-glass bought", [&] { data.buyBonus(UserDataModel::BONUS_HOUR_GLASS, 100); }, 1},
+        {"a costume bought", [&] { data.buyCostume("hat", "costume0013", 600); }, 0},
+        {"a prize of skips", [&] { data.claimDailyPrize("a", UserDataModel::BONUS_SKIP, 2); }, 1},
+        {"a prize of coins", [&] { data.claimDailyPrize("b", nullptr, 100); }, 0},
+    };
+    for (const Step& step : steps) {
+        const int before = updates.count;
+        step.change();
+        EXPECT_EQ(updates.count - before, step.announced) << step.what;
+    }
+    for (int i = 0; i < 3; ++i) data.removeABonus(UserDataModel::BONUS_BATTERIES);
+    const int atNone = updates.count;
+    data.removeABonus(UserDataModel::BONUS_BATTERIES);
+    EXPECT_EQ(updates.count, atNone) << "a count of 0 that stays 0 is no change";
+}
 
 TEST_F(UserDataModelTest, APurchaseIsOneWriteOrNothingAtAll) {
     UserDataModel& data = model();

@@ -63,7 +63,7 @@ TEST_F(PowerUpBarTest, EachButtonRunsItsRowsHandlerAndTheBatteryNone) {
     }
 }
 
-TEST_F(PowerUpBarTest, CountsComeFromThePlayerDocumentAtEachRefresh) {
+TEST_F(PowerUpBarTest, CountsComeFromThePlayerDocumentAndFollowEachChange) {
     UserDataModel& data = UserDataModel::getInstance();
     bar->refresh();
     for (const PowerUpTable::Row* row : PowerUpTable::ROWS) {
@@ -71,7 +71,8 @@ TEST_F(PowerUpBarTest, CountsComeFromThePlayerDocumentAtEachRefresh) {
     }
     data.removeABonus(PowerUpTable::HINT.key);
     data.addBonus(9, PowerUpTable::BATTERY.key);
-    EXPECT_EQ(scene.textOf("hintCount"), "3") << "shown again only at a refresh";
+    EXPECT_EQ(scene.textOf("hintCount"), "2") << "shown at once, without a refresh";
+    EXPECT_EQ(scene.textOf("batteryCount"), "12");
     bar->refresh();
     EXPECT_EQ(scene.textOf("hintCount"), "2");
     EXPECT_EQ(scene.textOf("batteryCount"), "12");

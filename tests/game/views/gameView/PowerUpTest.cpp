@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 #include "GameFlowFixture.h"
 
@@ -42,6 +44,57 @@ TEST_P(HourGlass, RefillsTheTimerOnlyWhenThePlayerHasOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PowerUps, HourGlass, testing::Values(0, 1));
+
+struct LabelCase {
+    const char* name;
+    std::function<void(engine::LocalStore&)> challenge;
+    // Changes a count by a way other than the game screen's own button.
+    std::function<void(GameFlow&)> change;
+    const char* label;
+    const char* shown;
+};
+
+void PrintTo(const LabelCase& row, std::ostream* out) { *out << row.name; }
+
+// The game screen's labels show what the player holds whatever changed it: the bonus stage's
+// own buttons, a daily prize, any other change to the document.
+class PowerUpLabels : public testing::TestWithParam<LabelCase> {};
+
+TEST_P(PowerUpLabels, FollowEveryChangeOfTheCounts) {
+    const LabelCase& row = GetParam();
+    GameFlow flow(row.challenge);
+    flow.start("Addition");
+    row.change(flow);
+    flow.untilQuestionRuns();
+    ASSERT_TRUE(flow.questionRuns()) << "back on the game screen";
+    EXPECT_EQ(flow.textOf(row.label), row.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PowerUps, PowerUpLabels,
+    testing::Values(
+        LabelCase{"an_hour_glass_used_in_a_bonus_stage", nullptr,
+                  [](GameFlow& flow) {
+                      for (int answer = 0; answer < 4; ++answer) flow.answerRight();
+                      flow.typeAnswer();
+                      for (int ms = 0; ms < 10000 && !flow.seen("outline_0"); ms += 10) {
+                          flow.advance(10);
+                      }
+                      ASSERT_TRUE(flow.tap("hourglass"));
+                      EXPECT_EQ(flow.data().getBonus(UserDataModel::BONUS_HOUR_GLASS), 2);
+                  },
+                  "hourglassCount", "2"},
+        LabelCase{"a_daily_prize_of_hints", GameFlow::challenge("Addition", "row", 1, "hint", 2),
+                  [](GameFlow& flow) {
+                      flow.answerRight();
+                      flow.advance(3000);
+                      EXPECT_EQ(flow.data().getBonus(UserDataModel::BONUS_HINT), 5);
+                  },
+                  "hintCount", "5"},
+        LabelCase{"skips_added_to_the_document", nullptr,
+                  [](GameFlow& flow) { flow.data().addBonus(4, UserDataModel::BONUS_SKIP); },
+                  "bulbCount", "7"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PowerUps, TheBulbWithoutSkipsDoesNothing) {
     GameFlow flow;
