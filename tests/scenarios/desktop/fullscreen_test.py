@@ -39,6 +39,11 @@ class FullScreen(unittest.TestCase):
 
     def test_f11_fills_the_screen_in_proportion_and_gives_the_window_back(self):
         window = self.desktop.geometry(self.game.window)
+        # Xvfb draws the pointer into the screen it keeps, and moving the window to fill the screen
+        # carries the pixels under it along: a pointer over the window would leave its picture on
+        # the bar, which the game has no reason to repaint. Keep it in the far corner, off the
+        # window now and off the left bar then.
+        self.desktop.xdotool("mousemove", SCREEN[2] - 1, SCREEN[3] - 1)
         self.desktop.xdotool("windowactivate", "--sync", self.game.window)
         self.desktop.xdotool("key", "F11")
         wait_until("the full screen", lambda: self.desktop.geometry(self.game.window) == SCREEN)
@@ -46,9 +51,6 @@ class FullScreen(unittest.TestCase):
         self.assertAlmostEqual(picture.w / picture.h, 720 / 1280, delta=0.01)
         self.assertEqual(picture.h, SCREEN[3])
         left_bar = (0, 0, picture.x, SCREEN[3])
-        # Xvfb draws the pointer into the screen it keeps: it stays over the picture, off the bar
-        # (the game redraws only what changes, so nothing paints over a pointer left there).
-        self.desktop.xdotool("mousemove", picture.x + picture.w // 2, picture.h // 2)
         samples = len(list(self.desktop.screen().samples(left_bar, step=8)))
         self.game.wait_for("the bars in the sky colour",
                            lambda screen: screen.count(left_bar, SKY, step=8, tolerance=4)
