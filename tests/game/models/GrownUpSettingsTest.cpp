@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 #include "GameServices.h"
 #include "engine/runtime/LocalRecord.h"
@@ -15,6 +16,14 @@ using nlohmann::json;
 
 // 10:00 in London on a summer day; local midnight is 23:00 UTC.
 const std::int64_t kMorning = utcMs(2026, 6, 2, 9);
+
+// What a grown-up chooses: sound effects, music and effects volumes, the pace and its
+// factor, show the answer, clear the keys, the daily limit.
+auto chosen(const SettingsVO& settings) {
+    return std::tuple(settings.soundEffects, settings.musicVolume, settings.effectsVolume,
+                      settings.pace, settings.paceFactor(), settings.showAnswer, settings.clearKeys,
+                      settings.dailyLimitMinutes);
+}
 
 class GrownUpSettingsTest : public ::testing::Test {
 protected:
@@ -29,14 +38,7 @@ protected:
 
 TEST_F(GrownUpSettingsTest, DefaultsAreTheGamesOwnRules) {
     const SettingsVO& settings = restart().settings();
-    EXPECT_TRUE(settings.soundEffects);
-    EXPECT_EQ(settings.musicVolume, 5);
-    EXPECT_EQ(settings.effectsVolume, 5);
-    EXPECT_EQ(settings.pace, "standard");
-    EXPECT_EQ(settings.paceFactor(), 1);
-    EXPECT_FALSE(settings.showAnswer);
-    EXPECT_FALSE(settings.clearKeys);
-    EXPECT_EQ(settings.dailyLimitMinutes, 0);
+    EXPECT_EQ(chosen(settings), std::tuple(true, 5, 5, "standard", 1, false, false, 0));
     EXPECT_DOUBLE_EQ(SettingsVO::volumeOfStep(settings.musicVolume), 1);
 }
 
@@ -51,15 +53,8 @@ TEST_F(GrownUpSettingsTest, EveryChangeIsOnTheDeviceAndReadBackAfterARestart) {
     EXPECT_TRUE(manager.setDailyLimitMinutes(45));
     EXPECT_EQ(manager.lastWriteError(), "");
 
-    const SettingsVO& after = restart().settings();
-    EXPECT_FALSE(after.soundEffects);
-    EXPECT_EQ(after.musicVolume, 2);
-    EXPECT_EQ(after.effectsVolume, 4);
-    EXPECT_EQ(after.pace, "unhurried");
-    EXPECT_EQ(after.paceFactor(), 3);
-    EXPECT_TRUE(after.showAnswer);
-    EXPECT_TRUE(after.clearKeys);
-    EXPECT_EQ(after.dailyLimitMinutes, 45);
+    EXPECT_EQ(chosen(restart().settings()),
+              std::tuple(false, 2, 4, "unhurried", 3, true, true, 45));
 }
 
 TEST_F(GrownUpSettingsTest, ValuesOutOfRangeAreRefusedAndChangeNothing) {
