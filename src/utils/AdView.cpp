@@ -27,15 +27,20 @@ bool AdView::isIOS() { return osContains("ip"); }
 
 bool AdView::isAndroid() { return osContains("linux"); }
 
+bool AdView::hasService() {
+    const engine::Advertising* service = engine::services().advertising;
+    return service && service->isSupported();
+}
+
 AdView& AdView::getInstance() { return GameContext::current().ads(); }
 
 void AdView::init() {
     _unitId = isIOS() ? engine::deployment::kAdUnitIos : engine::deployment::kAdUnitAndroid;
-    engine::Advertising* service = engine::services().advertising;
-    if (!service || !service->isSupported()) {
+    if (!hasService()) {
         log(NOT_SUPPORTED);
         return;
     }
+    engine::Advertising* service = engine::services().advertising;
     service->init(_unitId);
     _listener = service->addListener([this](const engine::AdEvent& event) { onAdEvent(event); });
     _initialised = true;

@@ -27,6 +27,8 @@ public:
     // The operating system's description, in lower case, contains "ip" (iOS) or "linux" (Android).
     static bool isIOS();
     static bool isAndroid();
+    // Whether the platform has an advertising service that can show advertisements at all.
+    static bool hasService();
 
     static AdView& getInstance();
     AdView(const AdView&) = delete;

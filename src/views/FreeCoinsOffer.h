@@ -2,7 +2,8 @@
 // adds 50 coins. The music stops at the tap; half a second later "please wait..." covers the
 // screen while the advertisement is asked for. A dismissed advertisement restarts the music,
 // adds the coins and has the counter count up; none to be had shows "you seem to be offline"
-// for two seconds and leaves the music off. Elsewhere a tap does nothing.
+// for two seconds and leaves the music off. Without an advertising service the home screen does
+// not offer it.
 #pragma once
 
 #include <functional>

@@ -22,6 +22,7 @@
 #include "events/AppEvent.h"
 #include "models/AppModel.h"
 #include "models/UserDataModel.h"
+#include "utils/AdView.h"
 #include "utils/AssetLoader.h"
 #include "utils/Fonts.h"
 #include "utils/GameStyle.h"
@@ -92,7 +93,8 @@ void HomeScreen::build() {
     addPindo();
     updatePindoCharacter();
     addCogs();
-    addGetFifty();
+    // Without an advertising service there is nothing to watch for the coins.
+    if (AdView::hasService()) addGetFifty();
     addCoins();
     layoutTiles();
     layoutBottomRow();
@@ -229,6 +231,7 @@ void HomeScreen::layoutBottomRow() {
     float margin = GameStyle::MARGIN * W;
     float rowTop = H - kBottomRow * H - margin / 2, rowHeight = kBottomRow * H;
     _coins->setPosition(margin, rowTop + (rowHeight - _coins->height()) / 2);
+    if (!_getFifty) return;
     _getFifty->setPosition(W - margin - _getFifty->width(),
                            rowTop + (rowHeight - _getFifty->height()) / 2);
 }

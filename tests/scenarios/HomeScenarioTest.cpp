@@ -74,9 +74,10 @@ TEST(HomeScenarioTest, AFirstRunShowsTheMascotThenTheTilesThenTodaysChallenge) {
     EXPECT_GT(first.share(App::BACKGROUND_COLOR), 0.3);
 
     const nlohmann::json& opening = run.answers[2]["tree"];
-    for (const char* name : {"logo", "pindo", "swipeHint", "coinsDisplay", "get50", "menuButton"}) {
+    for (const char* name : {"logo", "pindo", "swipeHint", "coinsDisplay", "menuButton"}) {
         EXPECT_TRUE(onStage(opening, name)) << name;
     }
+    EXPECT_EQ(findNamed(opening, "get50"), nullptr) << "no advertising on a desktop";
     EXPECT_EQ(textOf(opening, "swipeHint"), "swipe left");
     EXPECT_NE(textOf(opening, "coinsDisplay"), "1,500") << "the counter counts up";
     const nlohmann::json& counted = run.answers[4]["tree"];

@@ -1,6 +1,6 @@
 // The home screen on the headless stage: the tile grid, the day letters, the swipe hint, the
 // mascot re-dressed from the document, the events the root view turns into navigation, and the
-// "get 50" advertisement reward.
+// "get 50" advertisement reward where there is an advertising service.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,6 +15,7 @@
 #include "controls/CoinsDisplay.h"
 #include "engine/display/Image.h"
 #include "engine/display/Stage.h"
+#include "engine/runtime/NoAdvertising.h"
 #include "engine/runtime/ScriptedAdvertising.h"
 #include "engine/runtime/Services.h"
 #include "engine/ui/Button.h"
@@ -201,16 +202,34 @@ TEST_F(HomeScreenTest, TilesAndCogsRaiseTheEventsTheRootViewNavigatesBy) {
     EXPECT_EQ(scene.takeSounds(), (std::vector<std::string>{"Click", "Click"}));
 }
 
-TEST_F(HomeScreenTest, GetFiftyDoesNothingOnADesktop) {
-    showHome();
-    SoundManager::getInstance().playSoundByIdInLoop("MenuLoop");
-    std::int64_t coins = UserDataModel::getInstance().getCoins();
-    ASSERT_TRUE(scene.tap("get50"));
-    scene.advance(3000);
-    EXPECT_EQ(SoundManager::getInstance().activeLoopId(), "MenuLoop");
-    EXPECT_EQ(engine::PopUpManager::popUpCount(), 0);
-    EXPECT_EQ(UserDataModel::getInstance().getCoins(), coins);
-    EXPECT_FALSE(home->freeCoins().isUnderWay());
+TEST_F(HomeScreenTest, GetFiftyIsOfferedOnlyWhereAdvertisementsCanBeShown) {
+    engine::NoAdvertising desktop;
+    engine::ScriptedAdvertising unsupported(false), phone;
+    const struct {
+        const char* service;
+        engine::Advertising* advertising;
+        bool offered;
+    } cases[] = {{"none", nullptr, false},
+                 {"the desktop's", &desktop, false},
+                 {"an unsupported one", &unsupported, false},
+                 {"a phone's", &phone, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.service);
+        engine::services().advertising = c.advertising;
+        showHome();
+        ASSERT_EQ(scene.countNamed("get50"), c.offered ? 1 : 0);
+        engine::Rect coins = scene.host.find("coinsDisplay")->getBounds(&scene.stage());
+        EXPECT_GE(coins.x, 0);
+        EXPECT_LE(coins.bottom(), 640);
+        if (c.offered) {
+            engine::Rect offer = scene.host.find("get50")->getBounds(&scene.stage());
+            EXPECT_GT(offer.x, coins.right()) << "on the bottom row, right of the coins";
+            EXPECT_LE(offer.right(), 360);
+            EXPECT_LE(offer.bottom(), 640);
+        }
+        home->removeFromParent();
+    }
+    engine::services().advertising = nullptr;
 }
 
 // A device that reports Android, with scripted advertisements.

@@ -82,18 +82,18 @@ protected:
     }
     void expectMascotPage() {
         for (const char* name :
-             {"logo", "menuButton", "pindo", "swipeHint", "cogs", "get50", "coinsDisplay"}) {
+             {"logo", "menuButton", "pindo", "swipeHint", "cogs", "coinsDisplay"}) {
             expectWhole(name);
         }
         expectApart("logo", "menuButton");
         expectApart("logo", "pindo");
         expectApart("pindo", "swipeHint");
-        expectApart("swipeHint", "get50");
         expectApart("swipeHint", "coinsDisplay");
         expectApart("cogs", "coinsDisplay");
         EXPECT_EQ(textOf("swipeHint"), "swipe left");
         EXPECT_EQ(textOf("coinsDisplay"), "1,500");
-        EXPECT_EQ(textOf("get50"), "get 50");
+        const nlohmann::json tree = started.host.tree();
+        EXPECT_EQ(visibleNamed(tree, "get50"), nullptr) << "no advertising here";
     }
     void openDailyChallenge() {
         home().scroller()->scrollToPageIndex(1, 0);
@@ -147,7 +147,6 @@ TEST_F(HomeScreenshotTest, TheTilePage) {
         std::string tile = "button_" + std::to_string(i);
         expectWhole(tile);
         expectApart(tile, "logo");
-        expectApart(tile, "get50");
         expectApart(tile, "coinsDisplay");
     }
     EXPECT_EQ(textOf("button_6"), "123");
