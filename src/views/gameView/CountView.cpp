@@ -114,7 +114,7 @@ void CountView::init() {
         _nowVO = std::dynamic_pointer_cast<CountingVO>(_mixedBagVO);
         assert(_nowVO && "a counting screen embeds a counting question");
     } else {
-        _nowVO = QuestionGenerator::getCountingVO(_gameLevel);
+        _nowVO = QuestionGenerator::getCountingVO(round().level());
     }
     launchThen([this] { showPreQuestion(); });
 }
@@ -194,7 +194,7 @@ void CountView::shuffleAnswerLabels() {
 // ---- Asking ----------------------------------------------------------------------------------
 
 void CountView::ask() {
-    _askedVOs.push_back(_nowVO);
+    round().asked(_nowVO);
     ++_askSerial;
     buildBoard();
     _leftToTap = _nowVO->valueArr()[0];

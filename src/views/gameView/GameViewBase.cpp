@@ -1,8 +1,6 @@
 #include "views/gameView/GameViewBase.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -22,13 +20,9 @@
 #include "engine/ui/UiEvents.h"
 #include "events/AppEvent.h"
 #include "events/AppViewEvents.h"
-#include "models/LevelConfig.h"
-#include "models/PowerUpTable.h"
 #include "models/PracticeRecord.h"
 #include "models/SettingsManager.h"
 #include "models/UserDataModel.h"
-#include "models/UserModel.h"
-#include "services/DailyChallenges.h"
 #include "utils/Analytics.h"
 #include "utils/AssetLoader.h"
 #include "utils/CustomTools.h"
@@ -60,50 +54,34 @@ constexpr int kBannerHoldMs = 200;
 constexpr double kLabelDelayMs = 10;
 constexpr double kFlashMs = 500;
 constexpr double kDeclineMs = 200;
-constexpr std::array<double, 5> kSpeedFactors = {1, 0.8, 0.6, 0.5, 0.4};
 
 UserDataModel& userData() { return UserDataModel::getInstance(); }
 SoundManager& sound() { return SoundManager::getInstance(); }
 const SettingsVO& grownUpSettings() { return SettingsManager::getInstance().settings(); }
 
-int levelNumber(const std::string& level) { return std::atoi(level.c_str()); }
-
-const LevelConfig::Level& levelRow(const std::string& level) {
-    const LevelConfig::Level* row = LevelConfig::getLevelConfig().find(level);
-    return row ? *row : *LevelConfig::getLevelConfig().find("1");
-}
-
-// The power-up kind a daily challenge's prize adds to, or nullptr for coins.
-const char* bonusOfPrize(const std::string& prizeType) {
-    const PowerUpTable::Row* powerUp = PowerUpTable::forPrize(prizeType);
-    return powerUp ? powerUp->key : nullptr;
+std::shared_ptr<SpeedUpRecord> speedUpRecord(bool embedded) {
+    return embedded && MixedBagSlots::fasterobj() ? MixedBagSlots::fasterobj()
+                                                  : std::make_shared<SpeedUpRecord>();
 }
 }  // namespace
-
-double GameViewBase::questionSeconds(int count) {
-    double factor = kSpeedFactors[static_cast<std::size_t>(std::clamp(count, 0, 4))];
-    return std::round(BASE_QUESTION_SECONDS * factor);
-}
 
 GameViewBase::GameViewBase(std::string viewId, std::uint32_t viewColor,
                            std::shared_ptr<GameBaseVO> mixedBagVO)
     : _viewId(std::move(viewId)),
       _viewColor(viewColor),
-      _gameLevel(userData().getPlayingLevel(_viewId)),
       _isMixedBagView(mixedBagVO != nullptr),
-      _mixedBagVO(std::move(mixedBagVO)) {
+      _mixedBagVO(std::move(mixedBagVO)),
+      _round(_viewId, speedUpRecord(_isMixedBagView)) {
     setName("gameView");
-    _faster = _isMixedBagView && MixedBagSlots::fasterobj() ? MixedBagSlots::fasterobj()
-                                                            : std::make_shared<SpeedUpRecord>();
 }
 
 GameViewBase::~GameViewBase() = default;
 
 void GameViewBase::addedToStage() {
     BaseView::addedToStage();
-    if (!_isMixedBagView) userModel().startRound();
+    if (!_isMixedBagView) _round.start();
     if (!_isMixedBagView && !_playTime) _playTime = std::make_unique<PlayTimeCounter>();
-    _lastHighScore = userData().getHighScore(_viewId);
+    _lastHighScore = _round.highScore();
     const engine::Stage& stage = *this->stage();
     _timerBarTop = stage.stageHeight() * GameStyle::TIMER_BAR_TOP;
     _timerBarHeight = stage.stageHeight() * GameStyle::TIMER_BAR_HEIGHT;
@@ -153,7 +131,7 @@ void GameViewBase::addLevelIndicator(float size) {
     auto level = ViewHelper::getPreFormattedLabel(Fonts::myriadProBold, kLevelSize * f, {},
                                                   0xFFFFFF, "right");
     level->setName("levelIndicator");
-    level->setText("L" + _gameLevel);
+    level->setText("L" + _round.level());
     level->setPosition(_fasterIndicator->x() - margin - level->width(),
                        margin + (size - level->height()) / 2);
     _levelIndicator = addChild(std::move(level));
@@ -200,8 +178,7 @@ void GameViewBase::addFeedback() {
     cover->setName("gameCover");
     cover->setVisible(false);
     _viewHide = addChild(std::move(cover));
-    auto panel = std::make_unique<FeedbackPanel>(width, height, _viewColor,
-                                                 userData().getRoundScore(_viewId));
+    auto panel = std::make_unique<FeedbackPanel>(width, height, _viewColor, _round.runningScore());
     panel->setX(width);
     _feedbackHolder = addChild(std::move(panel));
 }
@@ -231,9 +208,7 @@ void GameViewBase::addProgressBar() {
 }
 
 void GameViewBase::startProgressBar() {
-    const LevelConfig::Level& level = levelRow(userData().getPlayingLevel(_viewId));
-    _timerBar->start(level.points,
-                     questionSeconds(_faster->count) * grownUpSettings().paceFactor());
+    _timerBar->start(_round.questionPoints(), _round.questionTime());
 }
 
 void GameViewBase::resetProgressBar() {
@@ -247,8 +222,8 @@ void GameViewBase::pauseProgressBar() {
 }
 
 void GameViewBase::startTimedQuestion() {
-    if (!_isMixedBagView && !_askedVOs.empty()) {
-        PracticeRecord::getInstance().questionAsked(_viewId, *_askedVOs.back());
+    if (!_isMixedBagView && !_round.askedVOs().empty()) {
+        PracticeRecord::getInstance().questionAsked(_viewId, *_round.askedVOs().back());
     }
     resetProgressBar();
     startProgressBar();
@@ -273,13 +248,13 @@ void GameViewBase::sendGameViewEnd(const std::string& event, bool isAnsCorrect,
 // ---- Feedback --------------------------------------------------------------------------------
 
 void GameViewBase::answerFeedback(const GameBaseVO& vo, bool isCorrect, ChallengeCheck check) {
-    _unlockedBeforeAnswer = unlockedLevel();
+    _round.answerStarts();
     if (!_isMixedBagView) {
         PracticeRecord::getInstance().questionDone(isCorrect, vo.ans(),
                                                    _timerBar->elapsedSeconds());
     }
     if (check == ChallengeCheck::BeforeScore) checkDailyChallengeComplete(isCorrect);
-    if (isCorrect && !_isMixedBagView) userData().setScore(vo, _timerBar->points());
+    if (isCorrect && !_isMixedBagView) _round.score(vo, _timerBar->points());
     if (isCorrect) sound().playSoundOnceById("Right");
     displayFeedback(vo, [this, isCorrect, check] {
         if (check == ChallengeCheck::AfterFeedback) checkDailyChallengeComplete(isCorrect);
@@ -299,7 +274,7 @@ void GameViewBase::displayFeedback(const GameBaseVO& vo, std::function<void()> c
         return;
     }
     if (vo.isAnsCorrect()) {
-        _feedbackHolder->cheer(_lifeCount);
+        _feedbackHolder->cheer(_round.lives());
     } else {
         loseLife();
     }
@@ -331,8 +306,8 @@ double GameViewBase::wrongSlideDelay() const {
 }
 
 void GameViewBase::loseLife() {
-    _lifeCount = std::max(0, _lifeCount - 1);
-    _feedbackHolder->loseLife(_lifeCount);
+    _round.loseLife();
+    _feedbackHolder->loseLife(_round.lives());
     sound().playSoundOnceById("Wrong");
 }
 
@@ -353,7 +328,7 @@ void GameViewBase::addIncorrectFeedback() {
         sendGameViewEnd(INCORRECT_FEEDBACK);
         return;
     }
-    if (_lifeCount > 0) {
+    if (_round.lives() > 0) {
         slidePanelOff(wrongSlideDelay());
         return;
     }
@@ -388,20 +363,13 @@ void GameViewBase::panelOff() {
 // ---- Speed-up --------------------------------------------------------------------------------
 
 bool GameViewBase::speedUpStep() {
-    double score = static_cast<double>(userData().getRoundScore(_viewId));
-    std::string level = userData().getPlayingLevel(_viewId);
-    std::vector<double> marks = levelRow(level).fasterMarks();
-    if (_faster->level != level) {
-        _faster->level = level;
-        _faster->count = 0;
+    GameRound::SpeedUp step = _round.speedUpStep();
+    if (step.startedOver) {
         showFasterIndicator(0);
-        MixedBagSlots::fasterobj() = _faster;
+        MixedBagSlots::fasterobj() = _round.faster();
     }
-    auto count = static_cast<std::size_t>(_faster->count);
-    if (count >= marks.size() || score < marks[count]) return false;
-    ++_faster->count;
-    showFasterIndicator(_faster->count);
-    return true;
+    if (step.passed) showFasterIndicator(_round.faster()->count);
+    return step.passed;
 }
 
 void GameViewBase::showFasterIndicator(int count) {
@@ -416,8 +384,12 @@ void GameViewBase::updateFasterIndicatorForMoxBag(const std::shared_ptr<SpeedUpR
 }
 
 void GameViewBase::updateLevelIndicatorForMoxBag(const GameBaseVO& vo) {
-    _gameLevel = userData().getPlayingLevel(vo.id());
-    if (_levelIndicator) _levelIndicator->setText("L" + _gameLevel);
+    _round.moveToLevelOf(vo);
+    showLevel();
+}
+
+void GameViewBase::showLevel() {
+    if (_levelIndicator) _levelIndicator->setText("L" + _round.level());
 }
 
 void GameViewBase::fasterAnimation() {
@@ -477,45 +449,26 @@ void GameViewBase::autoAnswerHandler() {
 // ---- Level change, daily challenge -----------------------------------------------------------
 
 void GameViewBase::levelUpdated(const GameBaseVO& vo, bool showNotification) {
-    _gameLevel = userData().getPlayingLevel(vo.id());
-    if (_levelIndicator) _levelIndicator->setText("L" + _gameLevel);
-    // The coins were stored with the raised level, in the same write.
-    if (showNotification) {
-        this->showNotification("Level " + _gameLevel + " unlocked",
-                               std::to_string(LEVEL_UNLOCK_COINS) + " coins", "coin.png");
-    }
+    _round.moveToLevelOf(vo);
+    showLevel();
+    if (showNotification) this->showNotification(_round.unlockNotice());
 }
 
-std::string GameViewBase::unlockedLevel() const { return userData().getuserLevel(_viewId); }
-
-void GameViewBase::announceLevel(const GameBaseVO& next, const std::string& unlocked) {
-    levelUpdated(next, levelNumber(next.level()) > levelNumber(unlocked));
+void GameViewBase::levelReached(const std::optional<GameRound::Notice>& unlocked) {
+    showLevel();
+    if (unlocked) showNotification(*unlocked);
 }
-
-bool GameViewBase::bonusStageDue() const { return getCorrectAnswerCount(_askedVOs) % 5 == 0; }
 
 void GameViewBase::checkDailyChallengeComplete(bool isCorrect) {
     if (_isMixedBagView) return;
-    std::shared_ptr<DailyChallengeVO> challenge = DailyChallenges::todaysChallenge();
-    if (challenge->subject() != _viewId || userModel().lockDailyChallenge()) return;
-    _correctStreak = isCorrect ? _correctStreak + 1 : 0;
-    bool complete = challenge->type() == DailyChallengeVO::TYPE_ROW
-                        ? _correctStreak == challenge->count()
-                        : userData().getRoundScore(_viewId) >= challenge->count();
-    if (!complete) return;
-    // The prize and the mark of the challenge it pays for are one write, so a stop before the
-    // lock below can neither lose the prize nor pay it twice.
-    userData().claimDailyPrize(DailyChallenges::challengeKey(*challenge),
-                               bonusOfPrize(challenge->prizeType()), challenge->prizeAmount());
-    showNotification("Challenge complete",
-                     std::to_string(challenge->prizeAmount()) + " " + challenge->prizeName(),
-                     challenge->prizeType() + ".png");
-    userModel().lockDailyChallenge(true);
+    if (std::optional<GameRound::Notice> prize = _round.checkDailyChallenge(isCorrect)) {
+        showNotification(*prize);
+    }
 }
 
-void GameViewBase::showNotification(const std::string& message, const std::string& message2,
-                                    const std::string& icon) {
-    addChild(std::make_unique<NotificationView>(message, message2, icon, _viewColor));
+void GameViewBase::showNotification(const GameRound::Notice& notice) {
+    addChild(std::make_unique<NotificationView>(notice.message, notice.message2, notice.icon,
+                                                _viewColor));
 }
 
 // ---- Wrong-input flash -----------------------------------------------------------------------
@@ -613,10 +566,10 @@ void GameViewBase::showEndGameScreen() {
 }
 
 void GameViewBase::onSaveMe(const std::string& result) {
-    if (result == SaveMeAlertView::YES) _lifeCount = 1;
+    if (result == SaveMeAlertView::YES) _round.saveMe();
     closeSaveMe();
-    if (_lifeCount > 0) {
-        _feedbackHolder->cheer(_lifeCount);
+    if (_round.lives() > 0) {
+        _feedbackHolder->cheer(_round.lives());
         removeEndScreen();
         sound().stopSoundloop();
         sound().playSoundByIdInLoop("GamePlayLoop");
@@ -718,7 +671,7 @@ void GameViewBase::dispose() {
     }
     releaseTouches();
     _playTime.reset();
-    _askedVOs.clear();
+    _round.forgetAsked();
     _controlListeners.clear();
     _powerUps.reset();
     _labelDelay.reset();

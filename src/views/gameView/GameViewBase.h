@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/runtime/Handle.h"
+#include "models/GameRound.h"
 #include "models/PowerUpHandlers.h"
 #include "models/vo/GameBaseVO.h"
 #include "utils/GameStyle.h"
@@ -20,7 +21,6 @@
 #include "utils/TimeoutTimer.h"
 #include "views/BaseView.h"
 #include "views/gameView/PowerUpBar.h"
-#include "views/gameView/SpeedUpRecord.h"
 
 namespace engine {
 class Button;
@@ -47,9 +47,7 @@ public:
     static constexpr const char* FAIL = "FAIL";
     static constexpr const char* QUIT_MESSAGE = "Are you sure you want to end the game?";
     static constexpr std::uint32_t FLASH_COLOR = GameStyle::WRONG_FLASH;
-    static constexpr double BASE_QUESTION_SECONDS = 10;
     static constexpr float QUESTION_SIZE = 30;
-    static constexpr int LEVEL_UNLOCK_COINS = 200;
     static constexpr int AUTO_ANSWER_HOLD_MS = 1000;
     static constexpr int LAUNCH_MS = 200;
     // How long the right answer stays in view before play goes on, when a grown-up asked for it.
@@ -57,18 +55,14 @@ public:
 
     ~GameViewBase() override;
 
-    // The question time, in whole seconds, after `count` speed-up marks (0 to 4).
-    static double questionSeconds(int count);
-
     const std::string& viewId() const { return _viewId; }
     std::uint32_t viewColor() const { return _viewColor; }
-    const std::string& gameLevel() const { return _gameLevel; }
+    const std::string& gameLevel() const { return _round.level(); }
     bool isMixedBagView() const { return _isMixedBagView; }
-    int lifeCount() const { return _lifeCount; }
-    const std::vector<std::shared_ptr<GameBaseVO>>& askedVOs() const { return _askedVOs; }
-
+    int lifeCount() const { return _round.lives(); }
+    const std::vector<std::shared_ptr<GameBaseVO>>& askedVOs() const { return _round.askedVOs(); }
     // The speed-up record; Mixed Bag hands its shared one to the screens it embeds.
-    std::shared_ptr<SpeedUpRecord> _faster;
+    const std::shared_ptr<SpeedUpRecord>& faster() const { return _round.faster(); }
 
     // For the Mixed Bag screen: the level of `vo`'s game on the indicator, and the speed-up
     // indicator of a shared record.
@@ -138,15 +132,12 @@ protected:
     // A wrong try at the question asked, `given` the answer tried, for the grown-ups' report.
     static void noteWrongTry(const std::string& given);
     void checkDailyChallengeComplete(bool isCorrect);
-    std::string unlockedLevel() const;
     void levelUpdated(const GameBaseVO& vo, bool showNotification);
     // The question `source` draws after `answered`; on a level change, the first question of the
     // new level, announced with its unlock notification when that level is reached the first time.
     template <class Source>
     auto nextQuestion(const GameBaseVO& answered, Source source);
-    // True when the asked count is a multiple of five: a bonus stage comes before the next
-    // question.
-    bool bonusStageDue() const;
+    bool bonusStageDue() const { return _round.bonusStageDue(); }
     void showEndGameScreen();
     // The four power-up labels from the player's counts.
     void refreshPowerUpLabels();
@@ -163,20 +154,14 @@ protected:
     void holdTouchesThen(int ms, std::function<void()> then);
     void releaseTouches();
 
+    GameRound& round() { return _round; }
+
     std::string _viewId;
     std::uint32_t _viewColor;
-    std::string _gameLevel;
     bool _isMixedBagView;
     std::shared_ptr<GameBaseVO> _mixedBagVO;
-    double _progressBarTime = BASE_QUESTION_SECONDS;
-    int _lifeCount = 3;
-    int _correctStreak = 0;
     std::int64_t _lastHighScore = 0;
     bool _isAutoAns = false;
-    std::vector<std::shared_ptr<GameBaseVO>> _askedVOs;
-    // The highest unlocked level before the last answer, whose score write may unlock the next
-    // one: the unlock notification compares with it.
-    std::string _unlockedBeforeAnswer;
 
 private:
     void addBackButton(float size);
@@ -199,9 +184,12 @@ private:
     void closeSaveMe();
     void endScreenClosed(bool tryAgain);
     void removeEndScreen();
-    void showNotification(const std::string& message, const std::string& message2,
-                          const std::string& icon);
-    void announceLevel(const GameBaseVO& next, const std::string& unlocked);
+    void showNotification(const GameRound::Notice& notice);
+    void showLevel();
+    // The level indicator after the round moved to another level, and the unlock notice if any.
+    void levelReached(const std::optional<GameRound::Notice>& unlocked);
+
+    GameRound _round;
 
     engine::Button* _backButton = nullptr;
     engine::Label* _levelIndicator = nullptr;
@@ -232,10 +220,8 @@ private:
 
 template <class Source>
 auto GameViewBase::nextQuestion(const GameBaseVO& answered, Source source) {
-    auto next = source(_gameLevel);
-    if (next->level() != answered.level()) {
-        next = source(next->level());
-        announceLevel(*next, _unlockedBeforeAnswer);
-    }
+    GameRound::LevelChange change;
+    auto next = _round.nextQuestion(answered, source, change);
+    if (change.moved) levelReached(change.unlocked);
     return next;
 }

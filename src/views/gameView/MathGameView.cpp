@@ -46,12 +46,12 @@ void MathGameView::addkeypad() {
 void MathGameView::init() {
     resetProgressBar();
     _keypad->setText("");
-    _nowVO = _isMixedBagView ? _mixedBagVO : draw(_gameLevel);
+    _nowVO = _isMixedBagView ? _mixedBagVO : draw(round().level());
     launchThen([this] { ask(); });
 }
 
 void MathGameView::ask() {
-    _askedVOs.push_back(_nowVO);
+    round().asked(_nowVO);
     addTextToQuestionLabel(_nowVO->queText());
     startTimedQuestion();
 }

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "views/gameView/SpeedUpRecord.h"
+#include "models/SpeedUpRecord.h"
 
 class MixedBagSlots {
 public:

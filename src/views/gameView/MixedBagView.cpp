@@ -1,7 +1,6 @@
 #include "views/gameView/MixedBagView.h"
 
 #include <cassert>
-#include <cstdlib>
 #include <utility>
 
 #include "engine/display/Quad.h"
@@ -17,8 +16,6 @@
 
 namespace {
 UserDataModel& userData() { return UserDataModel::getInstance(); }
-
-int levelNumber(const std::string& level) { return std::atoi(level.c_str()); }
 }  // namespace
 
 MixedBagView::MixedBagView() : GameViewBase(MixedBagVO::ID, VIEW_COLOR, nullptr) {
@@ -43,13 +40,13 @@ void MixedBagView::build() {
 
 void MixedBagView::init() {
     disposeChild();
-    _nowVO = QuestionGenerator::getMixedBagVO(_gameLevel);
+    _nowVO = QuestionGenerator::getMixedBagVO(round().level());
     launchThen([this] { launchChild(); });
 }
 
 void MixedBagView::launchChild() {
     disposeChild();
-    _askedVOs.push_back(_nowVO);
+    round().asked(_nowVO);
     PracticeRecord::getInstance().questionAsked(viewId(), *_nowVO);
     std::unique_ptr<GameViewBase> screen = makeChild(_nowVO->ans(), _nowVO->gameVo());
     assert(screen && "every game the Mixed Bag picks has a screen");
@@ -89,7 +86,7 @@ void MixedBagView::childEnded(const AppViewEvents::Result& result) {
 }
 
 void MixedBagView::giveFeedback(bool isCorrect) {
-    _unlockedBeforeAnswer = unlockedLevel();
+    round().answerStarts();
     const double seconds = _child && _child->timerBar() ? _child->timerBar()->elapsedSeconds() : 0;
     PracticeRecord::getInstance().questionDone(isCorrect, _nowVO->gameVo()->ans(), seconds);
     setChildIndex(feedbackPanel(), numChildren() - 1);
@@ -110,14 +107,8 @@ void MixedBagView::giveFeedback(bool isCorrect) {
 }
 
 void MixedBagView::feedbackRemoving() {
-    std::shared_ptr<MixedBagVO> answered = _nowVO;
-    std::shared_ptr<MixedBagVO> next =
-        QuestionGenerator::getMixedBagVO(userData().getPlayingLevel(viewId()));
-    if (next->level() != answered->level()) {
-        next = QuestionGenerator::getMixedBagVO(next->level());
-        levelUpdated(*next, levelNumber(next->level()) > levelNumber(_unlockedBeforeAnswer));
-    }
-    _nowVO = next;
+    _nowVO = nextQuestion(
+        *_nowVO, [](const std::string& level) { return QuestionGenerator::getMixedBagVO(level); });
     disposeChild();
     if (bonusStageDue()) showCover(true);
 }

@@ -52,7 +52,7 @@ void NumberSearchView::init() {
         _nowVO = std::dynamic_pointer_cast<NumberSearchVO>(_mixedBagVO);
         assert(_nowVO && "a number search screen embeds a number search question");
     } else {
-        _nowVO = QuestionGenerator::getNumberSearchVO(_gameLevel);
+        _nowVO = QuestionGenerator::getNumberSearchVO(round().level());
     }
     launchThen([this] { ask(); });
 }
@@ -60,7 +60,7 @@ void NumberSearchView::init() {
 // ---- Asking ----------------------------------------------------------------------------------
 
 void NumberSearchView::ask() {
-    _askedVOs.push_back(_nowVO);
+    round().asked(_nowVO);
     addTextToQuestionLabel(_nowVO->queText());
     resetProgressBar();
     buildBoard();

@@ -148,10 +148,10 @@ TEST(MixedBag, TheSpeedUpIsSharedWithTheNextChildren) {
     flow.typeChildAnswer();
     flow.advance(3000);
     ASSERT_NE(MixedBagSlots::fasterobj(), nullptr);
-    EXPECT_EQ(MixedBagSlots::fasterobj(), flow.bag()->_faster);
+    EXPECT_EQ(MixedBagSlots::fasterobj(), flow.bag()->faster());
     EXPECT_EQ(MixedBagSlots::fasterobj()->count, 1);
     flow.untilChildRuns();
-    EXPECT_EQ(flow.child()->_faster, flow.bag()->_faster);
+    EXPECT_EQ(flow.child()->faster(), flow.bag()->faster());
     auto* indicator = dynamic_cast<engine::Image*>(flow.child()->getChildByName("fasterIndicator"));
     ASSERT_NE(indicator, nullptr);
     EXPECT_EQ(indicator->texture(),
