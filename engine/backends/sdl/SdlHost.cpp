@@ -6,9 +6,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 #include "engine/backends/sdl/SdlKeys.h"
 #include "engine/backends/sdl/SdlPlatform.h"
@@ -48,6 +51,31 @@ bool softwareOpenGl(SDL_Renderer* renderer) {
         if (std::strstr(name, software)) return true;
     }
     return false;
+}
+
+bool environmentSays(const char* name, std::initializer_list<const char*> values) {
+    const char* value = SDL_getenv(name);
+    if (!value) return false;
+    for (const char* wanted : values) {
+        if (SDL_strcasecmp(value, wanted) == 0) return true;
+    }
+    return false;
+}
+
+// Whether this desktop can only have OpenGL on a software rasteriser, known without loading it:
+// Mesa told so by its environment, or no graphics device to draw with. Loading OpenGL only to
+// find that out would keep its rasteriser (some 30 MiB) in the process for nothing.
+bool onlySoftwareOpenGl() {
+    if (runsOnPhone() || runsInBrowser()) return false;
+    if (environmentSays("LIBGL_ALWAYS_SOFTWARE", {"1", "true", "yes", "y"})) return true;
+    if (environmentSays("GALLIUM_DRIVER", {"llvmpipe", "softpipe", "swr"})) return true;
+#if defined(__linux__)
+    std::error_code error;
+    return !std::filesystem::exists("/dev/dri", error) &&
+           !std::filesystem::exists("/dev/nvidia0", error);
+#else
+    return false;
+#endif
 }
 
 void setInputHints() {
@@ -119,10 +147,14 @@ void SdlHost::openWindow(const char* title) {
         SDL_Quit();
         throw std::runtime_error("cannot open a window: " + reason);
     }
-    sdlRenderer_ =
-        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (sdlRenderer_ && softwareOpenGl(sdlRenderer_)) {
-        SDL_DestroyRenderer(sdlRenderer_);
+    bool software = onlySoftwareOpenGl();
+    if (!software) {
+        sdlRenderer_ =
+            SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        software = sdlRenderer_ && softwareOpenGl(sdlRenderer_);
+        if (software) SDL_DestroyRenderer(sdlRenderer_);
+    }
+    if (software) {
         // The window system's own surface (shared memory on X11), not one SDL would put on the
         // screen through OpenGL again.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

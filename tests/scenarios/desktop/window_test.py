@@ -94,5 +94,24 @@ class GameWindow(unittest.TestCase):
         self.assertEqual(status, 0, err)
 
 
+class SoftwareOnlyDesktop(unittest.TestCase):
+    def test_a_desktop_told_to_draw_in_software_draws_without_loading_opengl(self):
+        home = tempfile.TemporaryDirectory()
+        self.addCleanup(home.cleanup)
+        desktop = Desktop(1280, 1024)
+        self.addCleanup(desktop.__exit__, None)
+        game = Game(os.path.join(BUILD, "mathsapp"), desktop, home.name,
+                    {"LIBGL_ALWAYS_SOFTWARE": "1"})
+        self.addCleanup(game.stop)
+        picture = game.picture()
+        area = (picture.x, picture.y, picture.w, picture.h)
+        game.wait_for("the home screen", lambda screen: screen.count(area, BACKGROUND_COLOUR) > 1000)
+        with open(f"/proc/{game.process.pid}/maps") as maps:
+            loaded = {line.split()[-1] for line in maps if "/" in line}
+        opengl = sorted(path for path in loaded
+                        if any(part in path for part in ("libGL", "/dri/", "libLLVM")))
+        self.assertEqual(opengl, [])
+
+
 if __name__ == "__main__":
     unittest.main()
