@@ -20,7 +20,7 @@ scripts/install-deps.sh
 # The peers, the sound server, Mesa's software GL, and the GStreamer elements GCompris plays
 # its sounds through.
 peers=(tuxmath gcompris-qt pulseaudio pulseaudio-utils libgl1-mesa-dri
-    gstreamer1.0-plugins-good gstreamer1.0-pulseaudio xvfb xdotool x11-apps python3)
+    gstreamer1.0-plugins-good gstreamer1.0-pulseaudio xvfb xdotool libx11-6 python3)
 missing=()
 for p in "${peers[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -64,7 +64,7 @@ pactl info >/dev/null || { echo "PulseAudio did not start: $(cat "$work/pulse.lo
 export LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe
 export QT_QPA_PLATFORM=xcb PATH="$PATH:/usr/games"
 python3 - "$binary" "$rounds" "$stillRounds" "$out" "$work" "$xvfb" "$pulse" <<'PY'
-import json, os, signal, statistics, struct, subprocess, sys, tempfile, time, zlib
+import ctypes, json, os, signal, statistics, struct, subprocess, sys, tempfile, time, zlib
 
 binary, rounds, still_rounds, out, work = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4], sys.argv[5]
 xserver, sound = int(sys.argv[6]), int(sys.argv[7])
@@ -82,18 +82,50 @@ def pss_mib(pid):
                 return int(line.split()[1]) / 1024
     return None
 
+class XImage(ctypes.Structure):
+    _fields_ = [(name, ctypes.c_int) for name in ("width", "height", "xoffset", "format")] + \
+        [("data", ctypes.c_void_p)] + \
+        [(name, ctypes.c_int) for name in ("byte_order", "bitmap_unit", "bitmap_bit_order",
+                                           "bitmap_pad", "depth", "bytes_per_line",
+                                           "bits_per_pixel")]
+
+# The screen is read over this script's own connection to the X server: about 10 ms a picture
+# where starting xwd for each took 40 ms and more on a loaded machine, so the start times are
+# found to within a few hundredths of a second, the same way for every program.
+xlib = ctypes.CDLL("libX11.so.6")
+xlib.XOpenDisplay.restype = ctypes.c_void_p
+xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+xlib.XDefaultRootWindow.restype = ctypes.c_ulong
+xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+xlib.XGetImage.restype = ctypes.POINTER(XImage)
+xlib.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                           ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+xlib.XDestroyImage.argtypes = [ctypes.POINTER(XImage)]
+display = xlib.XOpenDisplay(None)
+root = xlib.XDefaultRootWindow(display)
+screen_width, screen_height = 1280, 1024
+all_planes, z_pixmap = 0xFFFFFFFF, 2
+
 def grab():
-    """The root window as (width, height, raw xwd bytes, pixel offset, line, bytes a pixel)."""
-    data = subprocess.run(["xwd", "-root", "-silent"], capture_output=True).stdout
-    if len(data) < 100:
+    """The root window as (width, height, raw bytes, pixel offset, line, bytes a pixel)."""
+    image = xlib.XGetImage(display, root, 0, 0, screen_width, screen_height, all_planes, z_pixmap)
+    if not image:
         return None
-    h = struct.unpack(">25I", data[:100])
-    return h[4], h[5], data, h[0] + h[19] * 12, h[12], h[11] // 8
+    i = image.contents
+    shot = (i.width, i.height, ctypes.string_at(i.data, i.bytes_per_line * i.height), 0,
+            i.bytes_per_line, i.bits_per_pixel // 8)
+    xlib.XDestroyImage(image)
+    return shot
 
 def signature(shot):
+    """A grid of points of the picture, 3 bytes a point."""
     width, height, data, start, line, size = shot
-    return [data[start + y * line + x * size:start + y * line + x * size + 3]
-            for y in range(0, height, max(height // 64, 1)) for x in range(0, width, max(width // 80, 1))]
+    return b"".join(data[start + y * line + x * size:start + y * line + x * size + 3]
+                    for y in range(0, height, max(height // 64, 1))
+                    for x in range(0, width, max(width // 80, 1)))
+
+def points(sig):
+    return [sig[i:i + 3] for i in range(0, len(sig), 3)]
 
 def save_png(shot, path):
     width, height, data, start, line, size = shot
@@ -114,22 +146,31 @@ def settled_after(started, least=10.0, hold=3.0, timeout=60.0):
     seconds, until the picture has stayed for `hold` (at most 1% of a grid of points changing:
     a blinking hint stays), then the time since when every grab showed that last picture. A
     splash screen that stays a while before the menu is not the settled picture."""
-    grabs = []
-    same = lambda a, b: sum(x != y for x, y in zip(a, b)) <= len(a) // 100
+    grabs = []  # (time asked, signature, colours in it)
+
+    def same(a, b):
+        if a == b:
+            return True
+        return sum(x != y for x, y in zip(points(a), points(b))) <= len(a) // 300
+
     while time.monotonic() - started < timeout:
+        asked = time.monotonic()
         shot = grab()
         if shot:
-            grabs.append((time.monotonic(), signature(shot)))
-            last_time, last = grabs[-1]
-            steady = all(same(sig, last) for t, sig in grabs if t >= last_time - hold)
+            sig = signature(shot)
+            grabs.append((asked, sig, len(set(points(sig)))))
+            last_time, last, colours = grabs[-1]
+            held = [g for g in grabs if g[0] >= last_time - hold]
+            # A sample of the last `hold` seconds is enough to tell the picture stayed.
+            steady = all(same(g[1], last) for g in held[::max(len(held) // 30, 1)])
             if last_time - started >= least and steady and last_time - grabs[0][0] >= hold:
                 since = last_time
-                for t, sig in reversed(grabs):
-                    if not same(sig, last) or len(set(sig)) <= 8:
+                for t, sig, kinds in reversed(grabs):
+                    if kinds <= 8 or not same(sig, last):
                         break
                     since = t
-                return since - started if len(set(last)) > 8 else None
-        time.sleep(0.05)
+                return since - started if colours > 8 else None
+        time.sleep(0.01)
     return None
 
 def cpu_percent(pids, seconds):
