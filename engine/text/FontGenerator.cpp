@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <future>
+#include <memory>
 #include <vector>
 
 #include "engine/render/TextureFactory.h"
@@ -20,6 +22,7 @@ namespace engine {
 
 namespace {
 
+// One library a thread: fonts are drawn on several threads at once.
 FT_Library library() {
     struct Library {
         FT_Library handle = nullptr;
@@ -30,7 +33,7 @@ FT_Library library() {
             if (handle) FT_Done_FreeType(handle);
         }
     };
-    static Library instance;
+    thread_local Library instance;
     if (!instance.handle) throw FontError("FreeType could not be initialised");
     return instance.handle;
 }
@@ -126,11 +129,8 @@ RenderedFont render(const FontGenerationOptions& options) {
     return rendered;
 }
 
-}  // namespace
-
-std::shared_ptr<BitmapFont> FontGenerator::generate(const FontGenerationOptions& options,
-                                                    TextureFactory& textures) {
-    RenderedFont rendered = render(options);
+std::shared_ptr<BitmapFont> install(const FontGenerationOptions& options, RenderedFont rendered,
+                                    TextureFactory& textures) {
     auto font = std::make_shared<BitmapFont>(options.name, rendered.pixels, rendered.lineHeight,
                                              rendered.ascender);
     // The same glyphs packed the same way: the page comes out as it was.
@@ -141,6 +141,32 @@ std::shared_ptr<BitmapFont> FontGenerator::generate(const FontGenerationOptions&
     rendered.atlas.build(*font, textures, rendered.ascender, repaint);
     FontRegistry::add(font);
     return font;
+}
+
+}  // namespace
+
+std::shared_ptr<BitmapFont> FontGenerator::generate(const FontGenerationOptions& options,
+                                                    TextureFactory& textures) {
+    return install(options, render(options), textures);
+}
+
+std::function<void(TextureFactory&)> FontGenerator::generateLater(
+    std::vector<FontGenerationOptions> fonts) {
+#ifdef __EMSCRIPTEN__
+    // The web build runs without threads: the glyphs are drawn when the fonts are installed.
+    constexpr auto kWhen = std::launch::deferred;
+#else
+    constexpr auto kWhen = std::launch::async;
+#endif
+    auto rendering = std::make_shared<std::vector<std::future<RenderedFont>>>();
+    for (const FontGenerationOptions& options : fonts) {
+        rendering->push_back(std::async(kWhen, [options] { return render(options); }));
+    }
+    return [fonts = std::move(fonts), rendering](TextureFactory& textures) {
+        for (std::size_t i = 0; i < fonts.size(); ++i) {
+            install(fonts[i], (*rendering)[i].get(), textures);
+        }
+    };
 }
 
 std::string FontGenerator::familyName(const std::string& fontPath) {

@@ -2,8 +2,10 @@
 // atlas page and registers the bitmap font it makes. Runs at start-up; never while drawing.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/text/BitmapFont.h"
 
@@ -31,6 +33,11 @@ public:
     // cannot be read as a font. Characters the file has no outline for get no glyph.
     static std::shared_ptr<BitmapFont> generate(const FontGenerationOptions& options,
                                                 TextureFactory& textures);
+    // The same for several fonts, their glyphs drawn meanwhile on threads of their own (where
+    // there are threads): the answer uploads and registers them all on the calling thread, and
+    // throws FontError as generate does.
+    static std::function<void(TextureFactory&)> generateLater(
+        std::vector<FontGenerationOptions> fonts);
     // The family name the font file gives (as "Open Sans"); throws FontError as above.
     static std::string familyName(const std::string& fontPath);
 };

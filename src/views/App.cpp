@@ -76,14 +76,14 @@ void App::reportDevice() {
 }
 
 void App::buildFonts() {
-    engine::TextureFactory& textures = *engine::services().textures;
-    engine::BitmapFontLoader::load(fontPath(ROBOTO_FONT_DESCRIPTOR), textures);
+    engine::BitmapFontLoader::load(fontPath(ROBOTO_FONT_DESCRIPTOR), *engine::services().textures);
     const PackagedFont fonts[] = {
         {&myriadPro, "OpenSans-Regular.ttf", "", 100, false},
         {&myriadProSemi, "OpenSans-Semibold.ttf", "Semibold", 100, true},
         {&myriadProBold, "OpenSans-Bold.ttf", "Bold", 100, true},
         {&robotoBold, "Roboto-Bold.ttf", "Bold", 80, true},
     };
+    std::vector<engine::FontGenerationOptions> generated;
     for (const PackagedFont& font : fonts) {
         std::string path = fontPath(font.file);
         *font.handle = handleName(engine::FontGenerator::familyName(path), font.weight);
@@ -94,11 +94,14 @@ void App::buildFonts() {
         options.characters = FONT_CHARACTERS;
         options.horizontalMargin = FONT_MARGIN;
         options.bold = font.bold;
-        engine::FontGenerator::generate(options, textures);
+        generated.push_back(std::move(options));
     }
+    // Their glyphs are drawn while the pictures load; the fonts are in place before any text.
+    _installFonts = engine::FontGenerator::generateLater(std::move(generated));
 }
 
 void App::initialise() {
+    std::exchange(_installFonts, nullptr)(*engine::services().textures);
     engine::PopUpManager::setOverlayFactory([] {
         auto overlay = std::make_unique<engine::Quad>(1, 1, 0x000000);
         overlay->setAlpha(MODAL_OVERLAY_ALPHA);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,7 @@
 namespace engine {
 class Button;
 class NativeStage;
+class TextureFactory;
 }  // namespace engine
 class BreakTimeBubble;
 class HomeScreen;
@@ -110,6 +112,7 @@ private:
     void onMenuHide();
 
     ExitConfirmationFlow _exitFlow;
+    std::function<void(engine::TextureFactory&)> _installFonts;
     HomeScreen* _homeScreen = nullptr;
     BreakTimeBubble* _breakTime = nullptr;
     // The player document of the child whose home screen it is.
