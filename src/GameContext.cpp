@@ -3,6 +3,9 @@
 #include <cassert>
 #include <memory>
 
+#include "engine/animation/LocalClock.h"
+#include "engine/display/Stage.h"
+#include "engine/runtime/Services.h"
 #include "models/AppModel.h"
 #include "models/CoinManager.h"
 #include "models/LevelConfig.h"
@@ -56,3 +59,18 @@ AssetLoader& GameContext::assets() { return made<AssetLoader>(); }
 AdView& GameContext::ads() { return made<AdView>(); }
 GameLauncher& GameContext::launcher() { return made<GameLauncher>(); }
 const LevelConfig& GameContext::levels() { return made<LevelConfig>(); }
+
+namespace {
+struct AppClock {
+    std::unique_ptr<engine::LocalClock> clock = make();
+    static std::unique_ptr<engine::LocalClock> make() {
+        engine::Services& services = engine::services();
+        if (services.stage) return std::make_unique<engine::LocalClock>(services.stage->clock());
+        // Tests of the game's parts without a stage: on the services' timers, with no frames.
+        assert(services.clock && services.timers && "the app's clock needs a stage or timers");
+        return std::make_unique<engine::LocalClock>(*services.clock, *services.timers);
+    }
+};
+}  // namespace
+
+engine::LocalClock& GameContext::clock() { return *made<AppClock>().clock; }

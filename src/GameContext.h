@@ -22,6 +22,9 @@ class AssetLoader;
 class AdView;
 class GameLauncher;
 class LevelConfig;
+namespace engine {
+class LocalClock;
+}
 
 class GameContext {
 public:
@@ -53,6 +56,10 @@ public:
     AdView& ads();
     GameLauncher& launcher();
     const LevelConfig& levels();
+    // What the app pauses as a whole: the game's screens, their pop-ups and the launcher's
+    // delays run on clocks under this one, under the stage's (without a stage, on the services'
+    // timers). Made on first use.
+    engine::LocalClock& clock();
 
     // The state of type T that a class of static functions keeps for the run, made on first use.
     template <class T>

@@ -17,6 +17,7 @@ Application::Application(Clock& clock, int nativeWidth, int nativeHeight)
       stage_(std::make_unique<Stage>(nativeWidth / 2.0f, nativeHeight / 2.0f)),
       lastFrameMs_(clock.nowMs()) {
     stage_->setViewport({0, 0, static_cast<float>(nativeWidth), static_cast<float>(nativeHeight)});
+    stage_->setClock(&stageClock_);
     Services& s = services();
     s.clock = &clock_;
     s.timers = &timers_;
@@ -56,7 +57,7 @@ void Application::frame() {
     double now = clock_.nowMs();
     double seconds = std::clamp((now - lastFrameMs_) / 1000.0, 0.0, 0.25);
     lastFrameMs_ = now;
-    if (running_) juggler_.advanceTime(seconds);
+    if (running_) advanceAnimations(seconds);
     disposePending();
 }
 
@@ -74,17 +75,25 @@ bool Application::collectChanges() {
 std::optional<double> Application::nextChangeMs() const {
     std::optional<double> next = timers_.nextDueMs();
     if (!running_) return next;
-    if (std::optional<double> animation = juggler_.secondsToNextChange()) {
+    for (std::optional<double> animation :
+         {stageClock_.secondsToNextChange(), juggler_.secondsToNextChange()}) {
+        if (!animation) continue;
         double due = lastFrameMs_ + *animation * 1000.0;
         if (!next || due < *next) next = due;
     }
     return next;
 }
 
+// The stage's clock first, so what a juggler callback starts on a clock begins next frame.
+void Application::advanceAnimations(double seconds) {
+    stageClock_.advanceTime(seconds);
+    juggler_.advanceTime(seconds);
+}
+
 void Application::wake() {
     double now = clock_.nowMs();
     // Nothing that changes every frame ran meanwhile, so one long step is exact.
-    if (running_) juggler_.advanceTime(std::max((now - lastFrameMs_) / 1000.0, 0.0));
+    if (running_) advanceAnimations(std::max((now - lastFrameMs_) / 1000.0, 0.0));
     lastFrameMs_ = now;
     disposePending();
 }

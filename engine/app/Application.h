@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "engine/animation/Juggler.h"
+#include "engine/animation/LocalClock.h"
 #include "engine/app/NativeStage.h"
 #include "engine/display/Stage.h"
 #include "engine/render/DamageTracker.h"
@@ -30,11 +31,14 @@ public:
     Clock& clock() { return clock_; }
     Timers& timers() { return timers_; }
     Juggler& juggler() { return juggler_; }
+    // The stage's clock, at the top of the clocks of the scene; never paused.
+    LocalClock& stageClock() { return stageClock_; }
     Stage& stage() { return *stage_; }
     NativeStage& nativeStage() { return nativeStage_; }
     RenderBatch& batch() { return batch_; }
 
-    // A stopped display layer neither renders nor advances the juggler; timers still fire.
+    // A stopped display layer neither renders nor advances the juggler and the stage's clock;
+    // timers still fire.
     void start() { running_ = true; }
     void stop() { running_ = false; }
     bool isRunning() const { return running_; }
@@ -42,8 +46,9 @@ public:
     // Fires the timers due by the clock's now and lets the sound, analytics and advertising
     // services deliver what they have for the main thread.
     void runTimers();
-    // One frame at the clock's now: due timers, then the juggler by the time since the last
-    // frame (clamped to 0.25 s so a stall does not make animations jump), then disposal.
+    // One frame at the clock's now: due timers, then the stage's clock and the juggler by the
+    // time since the last frame (clamped to 0.25 s so a stall does not make animations jump), then
+    // disposal.
     void frame();
     // Fires the due timers while the display layer sleeps (focus lost): no frame, and the time
     // slept does not count towards the next frame's animation step.
@@ -66,9 +71,12 @@ public:
     void wake();
 
 private:
+    void advanceAnimations(double seconds);
+
     Clock& clock_;
     Timers timers_;
     Juggler juggler_;
+    LocalClock stageClock_{clock_, timers_};
     NativeStage nativeStage_;
     std::unique_ptr<Stage> stage_;
     RenderBatch batch_;

@@ -1,15 +1,26 @@
 #include "engine/display/DisplayObject.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/render/RenderBatch.h"
+#include "engine/runtime/Services.h"
 
 namespace engine {
 
 DisplayObject::~DisplayObject() = default;
+
+LocalClock& DisplayObject::clock() const {
+    for (const DisplayObject* object = this; object; object = object->parent_) {
+        if (object->clock_) return *object->clock_;
+    }
+    Stage* stage = services().stage;
+    assert(stage && stage->clock_ && "a clock needs a stage with a clock, or one of its own");
+    return *stage->clock_;
+}
 
 std::uint64_t DisplayObject::nextSerial() {
     // Display objects live on the main thread only.

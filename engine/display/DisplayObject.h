@@ -14,6 +14,7 @@ namespace engine {
 
 class Sprite;
 class Stage;
+class LocalClock;
 class RenderBatch;
 
 // Events every display object receives.
@@ -94,6 +95,13 @@ public:
     // Guards callbacks that must not outlive this object (tweens, timers, sound ends).
     LifeToken lifeToken() const { return lifetime_.token(); }
 
+    // The clock this object's timers and animations run on: the nearest one given to it or an
+    // ancestor, else the stage's (an object not yet on the stage runs on the stage's time).
+    LocalClock& clock() const;
+    // Gives this object and its subtree a clock of their own, or takes it back (nullptr). Not
+    // owned: it is normally a member of this object.
+    void setClock(LocalClock* clock) { clock_ = clock; }
+
 protected:
     EventDispatcher* bubbleParent() const override;
     // Bounds in local space before any transform.
@@ -108,6 +116,7 @@ private:
     bool visible_ = true, touchable_ = true;
     std::string name_;
     Sprite* parent_ = nullptr;
+    LocalClock* clock_ = nullptr;
     std::uint64_t serial_ = nextSerial();
     Lifetime lifetime_;
 

@@ -86,6 +86,11 @@ void Timers::runDue(double nowMs) {
     }
 }
 
+void Timers::cancelAll() {
+    state_->queue.clear();
+    state_->dueById.clear();
+}
+
 std::optional<double> Timers::nextDueMs() const {
     if (state_->queue.empty()) return std::nullopt;
     return state_->queue.begin()->first.dueMs;

@@ -29,6 +29,8 @@ public:
     // Fires every timer due at or before `nowMs`, earliest first (ties in creation order).
     // A timer that a callback creates or cancels is honoured within the same run.
     void runDue(double nowMs);
+    // Cancels every timer, those still due in a run under way among them.
+    void cancelAll();
     std::optional<double> nextDueMs() const;
     std::size_t pendingCount() const;
     double nowMs() const;

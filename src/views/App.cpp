@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "GameContext.h"
+#include "engine/animation/LocalClock.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
@@ -242,6 +244,7 @@ void App::dailyChallengeStartHandler() {
 
 void App::pauseApp() {
     SoundManager::getInstance().pauseAllSound();
+    GameContext::current().clock().pause();
     CustomTools::pauseAllTimeout();
     CustomTools::pauseAllTweenObj();
     CustomTools::pauseAllProgressbarObject();
@@ -250,6 +253,7 @@ void App::pauseApp() {
 
 void App::resumeApp() {
     SoundManager::getInstance().resumeAllSound();
+    GameContext::current().clock().resume();
     CustomTools::resumeAllTimeout();
     CustomTools::resumeAllTweenObj();
     CustomTools::resumeAllProgressbarObject();

@@ -4,13 +4,12 @@
 #include <utility>
 
 #include "controls/Keypad.h"
-#include "engine/animation/Juggler.h"
+#include "engine/animation/LocalClock.h"
 #include "engine/animation/Tween.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
-#include "engine/runtime/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "events/AppEvent.h"
@@ -18,7 +17,6 @@
 #include "models/UserDataModel.h"
 #include "services/QuestionService.h"
 #include "utils/AssetLoader.h"
-#include "utils/CustomTools.h"
 #include "utils/Fonts.h"
 #include "utils/GameStyle.h"
 #include "utils/MathRandom.h"
@@ -169,14 +167,11 @@ void CountView::fadePreQuestion() {
                                           shuffleAnswerLabels();
                                           ask();
                                       }});
-    _fade = engine::services().juggler->add(_fadeTween, _preQuestion->lifeToken());
-    CustomTools::setTweenObject(_fadeTween);
+    _fade = clock().juggler().add(_fadeTween, _preQuestion->lifeToken());
 }
 
 void CountView::removePreQuestion() {
-    CustomTools::removeTimeout(_panelHold);
     _panelHold.reset();
-    if (_fadeTween) CustomTools::removeTweenObject(_fadeTween);
     _fade.reset();
     _fadeTween.reset();
     if (_preQuestion) engine::disposeLater(_preQuestion->removeFromParent());

@@ -101,6 +101,6 @@ private:
     int _askSerial = 0;
     engine::Handle _keypadListener, _fade;
     std::shared_ptr<engine::Tween> _fadeTween;
-    std::shared_ptr<TimeoutTimer> _panelHold;
+    engine::Handle _panelHold;
     engine::BuildOnStage _build{*this, [this] { build(); }};
 };

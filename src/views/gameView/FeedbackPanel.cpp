@@ -3,11 +3,10 @@
 #include <memory>
 
 #include "controls/NumberSequenceTextField.h"
-#include "engine/animation/Juggler.h"
+#include "engine/animation/LocalClock.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/Quad.h"
-#include "engine/runtime/Services.h"
 #include "engine/ui/Label.h"
 #include "utils/AssetLoader.h"
 #include "utils/Fonts.h"
@@ -113,5 +112,5 @@ bool FeedbackPanel::isGrey(int life) const {
 void FeedbackPanel::play(engine::MovieClip* clip, engine::Handle& run) {
     clip->stop();
     clip->play();
-    run = engine::services().juggler->add(*clip, clip->lifeToken());
+    run = clip->clock().juggler().add(*clip, clip->lifeToken());
 }

@@ -1,19 +1,18 @@
 #include "views/gameView/GameEndView.h"
 
-#include "engine/animation/Juggler.h"
+#include "GameContext.h"
+#include "engine/animation/LocalClock.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/display/Image.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
-#include "engine/runtime/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiEvents.h"
 #include "events/AppEvent.h"
 #include "models/UserDataModel.h"
 #include "utils/AssetLoader.h"
-#include "utils/CustomTools.h"
 #include "utils/Fonts.h"
 #include "utils/GameStyle.h"
 #include "utils/ViewHelper.h"
@@ -29,8 +28,10 @@ constexpr float kCloseWidth = 0.14f;
 constexpr float kCloseTouchMargin = 10;
 }  // namespace
 
-GameEndView::GameEndView(std::uint32_t bgColor) : _bgColor(bgColor) {
+GameEndView::GameEndView(std::uint32_t bgColor)
+    : _clock(GameContext::current().clock()), _bgColor(bgColor) {
     setName("gameEndView");
+    setClock(&_clock);
     setVisible(false);
 }
 
@@ -52,7 +53,7 @@ void GameEndView::addMascot(float width, float height) {
     if (mascot->numFrames() > 0) mascot->setScale(width * kMascotWidth / mascot->width());
     mascot->setPosition((width - mascot->width()) / 2, height * kMascotTop);
     engine::MovieClip* clip = addChild(std::move(mascot));
-    _mascotRun = engine::services().juggler->add(*clip, clip->lifeToken());
+    _mascotRun = _clock.juggler().add(*clip, clip->lifeToken());
 }
 
 void GameEndView::addScore(float width, float height, float f) {
@@ -102,14 +103,10 @@ void GameEndView::display(const std::string& viewId, std::int64_t lastHighScore)
 
 void GameEndView::startViewCloseTimer(int time) {
     stopViewCloseTimer();
-    _closeTimer = CustomTools::setTimeoutObj(
-        {lifeToken(), [this] { close(AppEvent::GAME_END_SCREEN_DISPLAY_COMPLETE); }}, time);
+    _closeTimer = _clock.after(time, [this] { close(AppEvent::GAME_END_SCREEN_DISPLAY_COMPLETE); });
 }
 
-void GameEndView::stopViewCloseTimer() {
-    CustomTools::removeTimeout(_closeTimer);
-    _closeTimer.reset();
-}
+void GameEndView::stopViewCloseTimer() { _closeTimer.reset(); }
 
 void GameEndView::close(const char* event) {
     stopViewCloseTimer();

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/animation/LocalClock.h"
 #include "engine/display/BuildOnStage.h"
 #include "engine/runtime/Handle.h"
-#include "utils/TimeoutTimer.h"
 #include "views/BaseView.h"
 
 namespace engine {
@@ -40,12 +40,13 @@ private:
     void addButtons(float width, float height, float f);
     void close(const char* event);
 
+    // The mascot's flip-book and the close timer; the app pauses them.
+    engine::LocalClock _clock;
     std::uint32_t _bgColor;
     std::string _score = "0";
     std::string _title = HIGH_SCORE;
     engine::Label* _scoreLabel = nullptr;
     engine::Label* _titleLabel = nullptr;
-    std::shared_ptr<TimeoutTimer> _closeTimer;
-    engine::Handle _closeListener, _tryAgainListener, _mascotRun;
+    engine::Handle _closeTimer, _closeListener, _tryAgainListener, _mascotRun;
     engine::BuildOnStage _build{*this, [this] { build(); }};
 };

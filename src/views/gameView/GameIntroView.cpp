@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/animation/Juggler.h"
+#include "GameContext.h"
+#include "engine/animation/LocalClock.h"
 #include "engine/animation/Tween.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/display/Image.h"
@@ -11,7 +12,6 @@
 #include "engine/display/Stage.h"
 #include "engine/events/TouchEvent.h"
 #include "engine/runtime/NumberFormat.h"
-#include "engine/runtime/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PopUpManager.h"
@@ -20,7 +20,6 @@
 #include "models/LevelConfig.h"
 #include "models/UserDataModel.h"
 #include "utils/AssetLoader.h"
-#include "utils/CustomTools.h"
 #include "utils/Fonts.h"
 #include "utils/GameStyle.h"
 #include "utils/SoundManager.h"
@@ -67,8 +66,12 @@ std::unique_ptr<engine::Image> centredImage(const std::string& name, float width
 }  // namespace
 
 GameIntroView::GameIntroView(std::string gameId, std::string gameName, std::uint32_t bgColor)
-    : _gameId(std::move(gameId)), _gameName(std::move(gameName)), _bgColor(bgColor) {
+    : _clock(GameContext::current().clock()),
+      _gameId(std::move(gameId)),
+      _gameName(std::move(gameName)),
+      _bgColor(bgColor) {
     setName("gameIntroView");
+    setClock(&_clock);
 }
 
 std::uint32_t GameIntroView::highlightColor() const { return GameTable::highlightOf(_gameId); }
@@ -263,7 +266,6 @@ void GameIntroView::step() {
     _fadeTween = std::make_shared<engine::Tween>(_playButton, STEP_SECONDS);
     _fadeTween->fadeTo(0).onComplete(
         {lifeToken(), [this, left] {
-             CustomTools::removeTweenObject(_fadeTween);
              _playButton->setAlpha(1);
              const engine::Texture* texture = assetLoader().assets().getTexture(
                  "play_count_" + std::to_string(left + 1) + ".png");
@@ -274,8 +276,7 @@ void GameIntroView::step() {
              }
              step();
          }});
-    _fade = engine::services().juggler->add(_fadeTween, lifeToken());
-    CustomTools::setTweenObject(_fadeTween);
+    _fade = _clock.juggler().add(_fadeTween, lifeToken());
 }
 
 void GameIntroView::onBack() {
@@ -310,26 +311,16 @@ void GameIntroView::closeAlert(bool yes) {
     if (yes) dispatchEventWith(REMOVE_INTRO);
 }
 
-void GameIntroView::after(std::shared_ptr<TimeoutTimer>& slot, int ms, std::function<void()> fn) {
-    CustomTools::removeTimeout(slot);
-    std::shared_ptr<TimeoutTimer>* where = &slot;
-    slot = CustomTools::setTimeoutObj({lifeToken(),
-                                       [where, fn = std::move(fn)] {
-                                           CustomTools::removeTimeout(*where);
-                                           std::shared_ptr<TimeoutTimer> keep =
-                                               std::exchange(*where, nullptr);
-                                           fn();
-                                       }},
-                                      ms);
+void GameIntroView::after(engine::Handle& slot, int ms, std::function<void()> fn) {
+    slot = _clock.after(ms, [where = &slot, fn = std::move(fn)] {
+        where->reset();
+        fn();
+    });
 }
 
 void GameIntroView::dispose() {
     if (isDisposed()) return;
-    for (auto* timeout : {&_showPlay, &_cue, &_end}) {
-        CustomTools::removeTimeout(*timeout);
-        timeout->reset();
-    }
-    if (_fadeTween) CustomTools::removeTweenObject(_fadeTween);
+    for (auto* timeout : {&_showPlay, &_cue, &_end}) timeout->reset();
     _fade.reset();
     _playTouch.reset();
     _callback = nullptr;

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/LocalClock.h"
 #include "engine/display/BuildOnStage.h"
 #include "engine/runtime/Handle.h"
-#include "utils/TimeoutTimer.h"
 #include "views/BaseView.h"
 
 namespace engine {
@@ -60,8 +60,11 @@ private:
     void onBack();
     void closeAlert(bool yes);
     std::uint32_t highlightColor() const;
-    void after(std::shared_ptr<TimeoutTimer>& slot, int ms, std::function<void()> fn);
+    // Runs `fn` after `ms` on the screen's clock, kept in `slot`, which it empties when it fires.
+    void after(engine::Handle& slot, int ms, std::function<void()> fn);
 
+    // The intro's delays and fades; the app pauses them.
+    engine::LocalClock _clock;
     std::string _gameId, _gameName;
     std::uint32_t _bgColor;
     int _remaining = 0;
@@ -79,6 +82,6 @@ private:
     std::vector<engine::Handle> _listeners, _alertListeners;
     engine::Handle _playTouch, _fade;
     std::shared_ptr<engine::Tween> _fadeTween;
-    std::shared_ptr<TimeoutTimer> _showPlay, _cue, _end;
+    engine::Handle _showPlay, _cue, _end;
     engine::BuildOnStage _build{*this, [this] { build(); }};
 };

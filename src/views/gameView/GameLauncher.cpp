@@ -1,6 +1,7 @@
 #include "views/gameView/GameLauncher.h"
 
 #include "GameContext.h"
+#include "engine/animation/LocalClock.h"
 #include "engine/display/Sprite.h"
 #include "events/AppViewEvents.h"
 #include "models/GameTable.h"
@@ -9,7 +10,6 @@
 #include "models/SubjectVO.h"
 #include "models/UserDataModel.h"
 #include "utils/Analytics.h"
-#include "utils/CustomTools.h"
 #include "utils/SoundManager.h"
 
 namespace {
@@ -89,14 +89,11 @@ void GameLauncher::launchGame() {
     listen(AppViewEvents::GAME_VIEW_END, &GameLauncher::endGame);
     listen(AppViewEvents::GAME_VIEW_CLOSED, &GameLauncher::endGame);
     listen(AppViewEvents::GAME_VIEW_TRY_AGAIN, &GameLauncher::tryAgain);
-    CustomTools::removeTimeout(_musicSwitch);
-    _musicSwitch = CustomTools::setTimeoutObj({_lifetime.token(),
-                                               [this] {
-                                                   CustomTools::removeTimeout(_musicSwitch);
-                                                   sound().stopSoundloop();
-                                                   sound().playSoundByIdInLoop("GamePlayLoop");
-                                               }},
-                                              MUSIC_SWITCH_MS);
+    _musicSwitch = GameContext::current().clock().after(MUSIC_SWITCH_MS, [this] {
+        _musicSwitch.reset();
+        sound().stopSoundloop();
+        sound().playSoundByIdInLoop("GamePlayLoop");
+    });
     Analytics::send("GAME_START", {{"gameName", game.viewId()}});
 }
 
@@ -107,7 +104,6 @@ void GameLauncher::gameLaunched() {
 
 void GameLauncher::endGame() {
     // A game left before its music started must not start it on the home screen.
-    CustomTools::removeTimeout(_musicSwitch);
     _musicSwitch.reset();
     if (GameViewBase* game = gameView()) {
         Analytics::send("GAME_END", {{"gameName", game->viewId()}});

@@ -10,8 +10,6 @@
 #include <vector>
 
 #include "engine/runtime/Handle.h"
-#include "engine/runtime/Lifetime.h"
-#include "utils/TimeoutTimer.h"
 #include "views/CurrentScreen.h"
 #include "views/KeptScreen.h"
 #include "views/gameView/GameIntroView.h"
@@ -71,10 +69,9 @@ private:
     const SubjectVO* _subject = nullptr;
     engine::Sprite* _parent = nullptr;
     Hooks _hooks;
-    engine::Lifetime _lifetime;
     CurrentScreen<GameIntroView> _intro;
     CurrentScreen<GameViewBase> _game;
-    std::shared_ptr<TimeoutTimer> _musicSwitch;
+    engine::Handle _musicSwitch;
     // Made once, in the constructor; shown on the parent while a stage runs.
     KeptScreen<BonusGames> _bonus;
     std::function<void(const std::string&)> _bonusCallback;

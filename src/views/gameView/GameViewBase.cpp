@@ -4,8 +4,9 @@
 #include <cstdlib>
 #include <utility>
 
+#include "GameContext.h"
 #include "controls/NumberSequenceTextField.h"
-#include "engine/animation/Juggler.h"
+#include "engine/animation/LocalClock.h"
 #include "engine/animation/Tween.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/display/Image.h"
@@ -13,7 +14,6 @@
 #include "engine/display/Stage.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Services.h"
-#include "engine/runtime/Timers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PopUpManager.h"
@@ -67,12 +67,14 @@ std::shared_ptr<SpeedUpRecord> speedUpRecord(bool embedded) {
 
 GameViewBase::GameViewBase(std::string viewId, std::uint32_t viewColor,
                            std::shared_ptr<GameBaseVO> mixedBagVO)
-    : _viewId(std::move(viewId)),
+    : _clock(GameContext::current().clock()),
+      _viewId(std::move(viewId)),
       _viewColor(viewColor),
       _isMixedBagView(mixedBagVO != nullptr),
       _mixedBagVO(std::move(mixedBagVO)),
       _round(_viewId, speedUpRecord(_isMixedBagView)) {
     setName("gameView");
+    setClock(&_clock);
 }
 
 GameViewBase::~GameViewBase() = default;
@@ -164,7 +166,7 @@ void GameViewBase::addQuestionLabel(float baseSize) {
 
 void GameViewBase::addTextToQuestionLabel(const std::string& text) {
     _questionLabel->setText(text);
-    _labelDelay = engine::services().timers->after(kLabelDelayMs, [this] {
+    _labelDelay = _clock.after(kLabelDelayMs, [this] {
         _labelDelay.reset();
         float top = _backButton ? _backButton->y() + _backButton->height() : 0;
         _questionLabel->setPosition(0, top);
@@ -346,12 +348,10 @@ void GameViewBase::slidePanelOff(double delay) {
     _panelTween->setDelay(delay)
         .animate(engine::Tween::Property::X, stage()->stageWidth())
         .onComplete({lifeToken(), [this] { panelOff(); }});
-    _panelSlide = engine::services().juggler->add(_panelTween, lifeToken());
-    CustomTools::setTweenObject(_panelTween);
+    _panelSlide = _clock.juggler().add(_panelTween, lifeToken());
 }
 
 void GameViewBase::panelOff() {
-    CustomTools::removeTweenObject(_panelTween);
     if (_banner) {
         engine::disposeLater(_banner->removeFromParent());
         _banner = nullptr;
@@ -411,11 +411,9 @@ void GameViewBase::fasterAnimation() {
     _bannerTween = std::make_shared<engine::Tween>(text, kSlideSeconds);
     _bannerTween->animate(engine::Tween::Property::Y, (height - text->height()) / 2)
         .onComplete({lifeToken(), [this] {
-                         CustomTools::removeTweenObject(_bannerTween);
                          pausableAfter(_bannerHold, kBannerHoldMs, [this] { slidePanelOff(0); });
                      }});
-    _bannerDrop = engine::services().juggler->add(_bannerTween, text->lifeToken());
-    CustomTools::setTweenObject(_bannerTween);
+    _bannerDrop = _clock.juggler().add(_bannerTween, text->lifeToken());
     sound().playSoundOnceById("FasterSound");
 }
 
@@ -481,7 +479,7 @@ void GameViewBase::incorrectAnsAnim(engine::Quad* bg, std::function<void()> call
     _flash.reset();
     _flashCallback = std::move(callback);
     bg->setColor(FLASH_COLOR);
-    _flash = engine::services().timers->after(kFlashMs, [this, bg] {
+    _flash = _clock.after(kFlashMs, [this, bg] {
         _flash.reset();
         bg->setColor(_viewColor);
         if (auto callback = std::exchange(_flashCallback, nullptr)) callback();
@@ -522,7 +520,7 @@ void GameViewBase::confirmQuit(bool yes) {
         return;
     }
     sound().playSoundOnceById("BackButton");
-    _quitDecline = engine::services().timers->after(kDeclineMs, [this] {
+    _quitDecline = _clock.after(kDeclineMs, [this] {
         _quitDecline.reset();
         if (!_isMixedBagView) {
             init();
@@ -635,24 +633,16 @@ void GameViewBase::holdTouchesThen(int ms, std::function<void()> then) {
 }
 
 void GameViewBase::releaseTouches() {
-    CustomTools::removeTimeout(_hold);
     _hold.reset();
     if (_touchBlocker) engine::disposeLater(_touchBlocker->removeFromParent());
     _touchBlocker = nullptr;
 }
 
-void GameViewBase::pausableAfter(std::shared_ptr<TimeoutTimer>& slot, int ms,
-                                 std::function<void()> fn) {
-    CustomTools::removeTimeout(slot);
-    std::shared_ptr<TimeoutTimer>* where = &slot;
-    slot = CustomTools::setTimeoutObj({lifeToken(),
-                                       [this, where, fn = std::move(fn)] {
-                                           CustomTools::removeTimeout(*where);
-                                           std::shared_ptr<TimeoutTimer> keep =
-                                               std::exchange(*where, nullptr);
-                                           if (!isDisposed()) fn();
-                                       }},
-                                      ms);
+void GameViewBase::pausableAfter(engine::Handle& slot, int ms, std::function<void()> fn) {
+    slot = _clock.after(ms, [this, where = &slot, fn = std::move(fn)] {
+        where->reset();
+        if (!isDisposed()) fn();
+    });
 }
 
 void GameViewBase::dispose() {
@@ -665,10 +655,7 @@ void GameViewBase::dispose() {
     if (_feedbackHolder && CustomTools::gameScoreCounter() == &_feedbackHolder->scoreField()) {
         CustomTools::removeGameScoreCounter();
     }
-    for (auto* timeout : {&_scoreHold, &_fasterDelay, &_bannerHold, &_launch}) {
-        CustomTools::removeTimeout(*timeout);
-        timeout->reset();
-    }
+    for (auto* timeout : {&_scoreHold, &_fasterDelay, &_bannerHold, &_launch}) timeout->reset();
     releaseTouches();
     _playTime.reset();
     _round.forgetAsked();

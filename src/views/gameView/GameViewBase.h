@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/LocalClock.h"
 #include "engine/runtime/Handle.h"
 #include "models/GameRound.h"
 #include "models/PowerUpHandlers.h"
 #include "models/vo/GameBaseVO.h"
 #include "utils/GameStyle.h"
 #include "utils/ReloadableGame.h"
-#include "utils/TimeoutTimer.h"
 #include "views/BaseView.h"
 #include "views/gameView/PowerUpBar.h"
 
@@ -148,14 +148,16 @@ protected:
     // Sends "GAME_VIEW_END" with `event` (and the extras of the embedded feedback).
     void sendGameViewEnd(const std::string& event, bool isAnsCorrect = false,
                          const std::string& data = {});
-    // Runs `fn` after `ms` on a pausable timeout kept in `slot`, which it empties when it fires.
-    void pausableAfter(std::shared_ptr<TimeoutTimer>& slot, int ms, std::function<void()> fn);
+    // Runs `fn` after `ms` on the screen's clock, kept in `slot`, which it empties when it fires.
+    void pausableAfter(engine::Handle& slot, int ms, std::function<void()> fn);
     // Lays an invisible full-screen blocker for `ms`, then takes it away and runs `then`.
     void holdTouchesThen(int ms, std::function<void()> then);
     void releaseTouches();
 
     GameRound& round() { return _round; }
 
+    // The screen's timers and animations, and those of what it shows; the app pauses them.
+    engine::LocalClock _clock;
     std::string _viewId;
     std::uint32_t _viewColor;
     bool _isMixedBagView;
@@ -215,7 +217,7 @@ private:
     engine::Handle _labelDelay, _flash, _quitDecline, _panelSlide, _bannerDrop;
     std::function<void()> _flashCallback;
     std::shared_ptr<engine::Tween> _panelTween, _bannerTween;
-    std::shared_ptr<TimeoutTimer> _scoreHold, _fasterDelay, _bannerHold, _launch, _hold;
+    engine::Handle _scoreHold, _fasterDelay, _bannerHold, _launch, _hold;
 };
 
 template <class Source>

@@ -4,12 +4,10 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/animation/Juggler.h"
+#include "engine/animation/LocalClock.h"
 #include "engine/animation/Tween.h"
 #include "engine/display/Quad.h"
-#include "engine/runtime/Services.h"
 #include "engine/ui/Label.h"
-#include "utils/CustomTools.h"
 #include "utils/GameStyle.h"
 #include "utils/ViewHelper.h"
 #include "views/BaseView.h"
@@ -70,8 +68,7 @@ void QuestionTimerBar::start(double points, double seconds) {
     _tween->animate(engine::Tween::Property::Width, 0)
         .onUpdate({lifeToken(), [this] { update(); }})
         .onComplete({lifeToken(), [this] { finish(); }});
-    _shrink = engine::services().juggler->add(_tween, lifeToken());
-    CustomTools::setTweenObject(_tween);
+    _shrink = clock().juggler().add(_tween, lifeToken());
 }
 
 void QuestionTimerBar::reset() {
@@ -85,7 +82,6 @@ double QuestionTimerBar::elapsedSeconds() const { return _tween ? _tween->curren
 
 void QuestionTimerBar::pause() {
     if (_tween) _tween->setPaused(true);
-    if (_tween) CustomTools::removeTweenObject(_tween);
     _shrink.reset();
 }
 
@@ -108,10 +104,7 @@ void QuestionTimerBar::finish() {
     if (_onComplete) _onComplete();
 }
 
-void QuestionTimerBar::stopShrink() {
-    if (_tween) CustomTools::removeTweenObject(_tween);
-    _shrink.reset();
-}
+void QuestionTimerBar::stopShrink() { _shrink.reset(); }
 
 void QuestionTimerBar::showPoints(int points) {
     if (points != _points || _counter->text().empty()) {

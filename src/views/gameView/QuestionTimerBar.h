@@ -28,12 +28,11 @@ public:
     QuestionTimerBar(float width, float height, const std::string& counterFont, float counterSize,
                      std::function<void(int)> onTick, std::function<void()> onComplete);
 
-    // Full again, counter at `points`, then shrinks to nothing over `seconds`. The shrink is
-    // registered with the pausable registry while it runs.
+    // Full again, counter at `points`, then shrinks to nothing over `seconds` of its clock.
     void start(double points, double seconds);
-    // Full at once; a running shrink is dropped and leaves the registry.
+    // Full at once; a running shrink is dropped.
     void reset();
-    // Holds the shrink where it stands for good; it leaves the registry.
+    // Holds the shrink where it stands for good.
     void pause();
 
     bool hasRun() const { return static_cast<bool>(_tween); }
