@@ -2,9 +2,8 @@
 
 #include <cmath>
 
+#include "engine/animation/LocalClock.h"
 #include "engine/runtime/NumberFormat.h"
-#include "engine/runtime/Services.h"
-#include "engine/runtime/Timers.h"
 #include "engine/text/TextFormat.h"
 #include "engine/ui/Label.h"
 #include "events/AppEvent.h"
@@ -53,14 +52,6 @@ void NumberSequenceTextField::startSequence(std::int32_t targetValue) {
     startTicking();
 }
 
-void NumberSequenceTextField::pauseSequence() {
-    if (_counting) stopTicking();
-}
-
-void NumberSequenceTextField::resumeSequence() {
-    if (_counting && !_timer) startTicking();
-}
-
 void NumberSequenceTextField::tick() {
     _counter += _step;
     if (_counter >= _targetValue) {
@@ -75,7 +66,7 @@ void NumberSequenceTextField::tick() {
 }
 
 void NumberSequenceTextField::startTicking() {
-    _timer = engine::services().timers->every(TICK_MS, [this] { tick(); });
+    _timer = clock().every(TICK_MS, [this] { tick(); });
     if (_playSound) {
         SoundManager::getInstance().playCounterSound();
         _soundOn = true;

@@ -1,4 +1,5 @@
-// A number label that counts up to a new value in about ten 100 ms ticks, with the counter sound.
+// A number label that counts up to a new value in about ten 100 ms ticks of its clock, with the
+// counter sound.
 #pragma once
 
 #include <cstdint>
@@ -6,13 +7,12 @@
 
 #include "engine/display/Sprite.h"
 #include "engine/runtime/Handle.h"
-#include "utils/PausableScoreCounter.h"
 
 namespace engine {
 class Label;
 }
 
-class NumberSequenceTextField : public engine::Sprite, public PausableScoreCounter {
+class NumberSequenceTextField : public engine::Sprite {
 public:
     static constexpr double TICK_MS = 100;
 
@@ -24,9 +24,6 @@ public:
     // Counts from the start value to `targetValue`, then raises "complete"; raises it at once
     // when the two are equal. A count still running is dropped.
     void startSequence(std::int32_t targetValue);
-    // Hold and continue a running count (and its sound); without one they do nothing.
-    void pauseSequence() override;
-    void resumeSequence() override;
 
     void setPlaySound(bool playSound) { _playSound = playSound; }
     // Accepted for its callers' sake: every count chooses its own step.

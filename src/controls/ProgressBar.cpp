@@ -1,10 +1,9 @@
 #include "controls/ProgressBar.h"
 
-#include "engine/animation/Juggler.h"
+#include "engine/animation/LocalClock.h"
 #include "engine/animation/Tween.h"
 #include "engine/display/Quad.h"
 #include "engine/display/QuadBatch.h"
-#include "engine/runtime/Services.h"
 #include "events/AppEvent.h"
 #include "utils/GameStyle.h"
 
@@ -42,15 +41,7 @@ void ProgressBar::start(double time) {
     _tween->animate(engine::Tween::Property::Width, 0)
         .onUpdate({lifeToken(), [this] { updateColor(); }})
         .onComplete({lifeToken(), [this] { finish(); }});
-    _shrink = engine::services().juggler->add(_tween, lifeToken());
-}
-
-void ProgressBar::pause() {
-    if (_tween) _tween->setPaused(true);
-}
-
-void ProgressBar::resume() {
-    if (_tween) _tween->setPaused(false);
+    _shrink = clock().juggler().add(_tween, lifeToken());
 }
 
 void ProgressBar::stop() {

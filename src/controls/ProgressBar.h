@@ -8,14 +8,13 @@
 #include "engine/display/Sprite.h"
 #include "engine/runtime/Handle.h"
 #include "utils/GameStyle.h"
-#include "utils/PausableProgressBar.h"
 
 namespace engine {
 class Quad;
 class Tween;
 }  // namespace engine
 
-class ProgressBar : public engine::Sprite, public PausableProgressBar {
+class ProgressBar : public engine::Sprite {
 public:
     ProgressBar();
 
@@ -27,10 +26,8 @@ public:
 
     // Builds a w by h box framed in white with the inner bar, (w - inset) by (h - inset), centred.
     void initialise(int w, int h, int inset);
-    // Refills the bar and shrinks it to nothing over `time` seconds on the stage's juggler.
+    // Refills the bar and shrinks it to nothing over `time` seconds of its clock.
     void start(double time);
-    void pause() override;
-    void resume() override;
     // Cancels a run; the bar is full again and "complete" will not come.
     void stop();
 

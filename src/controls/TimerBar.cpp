@@ -2,12 +2,10 @@
 
 #include <cmath>
 
-#include "engine/animation/Juggler.h"
+#include "engine/animation/LocalClock.h"
 #include "engine/animation/Tween.h"
 #include "engine/display/Quad.h"
 #include "engine/display/QuadBatch.h"
-#include "engine/runtime/Services.h"
-#include "utils/CustomTools.h"
 #include "utils/GameStyle.h"
 
 namespace {
@@ -47,8 +45,7 @@ void TimerBar::start(double seconds) {
     _tween->animate(engine::Tween::Property::Width, 0)
         .onUpdate({lifeToken(), [this] { update(); }})
         .onComplete({lifeToken(), [this] { drained(); }});
-    _drain = engine::services().juggler->add(_tween, lifeToken());
-    CustomTools::setTweenObject(_tween);
+    _drain = clock().juggler().add(_tween, lifeToken());
 }
 
 void TimerBar::pause() { stopDrain(); }
@@ -64,7 +61,6 @@ float TimerBar::fill() const { return _bar->width() / _innerWidth; }
 std::uint32_t TimerBar::barColor() const { return _bar->color(); }
 
 void TimerBar::stopDrain() {
-    if (_tween) CustomTools::removeTweenObject(_tween);
     _drain.reset();
     _tween.reset();
 }

@@ -1,6 +1,6 @@
 // The timer bar of a timed puzzle or question: a white frame whose inner bar drains from full
-// width to nothing, green while much time is left, then amber, then red. The drain is a tween
-// registered with the pausable registry while it runs, so the app's pause holds it.
+// width to nothing, green while much time is left, then amber, then red. The drain is a tween on
+// its clock, so the app's pause holds it.
 #pragma once
 
 #include <cstdint>

@@ -245,19 +245,11 @@ void App::dailyChallengeStartHandler() {
 void App::pauseApp() {
     SoundManager::getInstance().pauseAllSound();
     GameContext::current().clock().pause();
-    CustomTools::pauseAllTimeout();
-    CustomTools::pauseAllTweenObj();
-    CustomTools::pauseAllProgressbarObject();
-    CustomTools::pauseGameScoreCounter();
 }
 
 void App::resumeApp() {
     SoundManager::getInstance().resumeAllSound();
     GameContext::current().clock().resume();
-    CustomTools::resumeAllTimeout();
-    CustomTools::resumeAllTweenObj();
-    CustomTools::resumeAllProgressbarObject();
-    CustomTools::resumeGameScoreCounter();
     CustomTools::reloadCurrentGameInprogress();
 }
 

@@ -56,7 +56,7 @@ public:
     // at the top right and the menu music; over them "who's playing?" when several children
     // play on the device.
     void initialise();
-    // Sound first, then every timeout, tween, progress bar and the score counter.
+    // Sound first, then the app's clock, which holds every game screen's timers and animations.
     void pauseApp();
     // The same in the same order, then a game whose question was being timed asks a fresh one.
     void resumeApp();

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/animation/Juggler.h"
+#include "engine/animation/LocalClock.h"
 #include "engine/animation/Tween.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/display/Image.h"
 #include "engine/display/Stage.h"
-#include "engine/runtime/Services.h"
 #include "engine/ui/Label.h"
 #include "utils/AssetLoader.h"
 #include "utils/Fonts.h"
@@ -96,7 +95,7 @@ float NotificationView::addTexts(float left, float width) {
 void NotificationView::slideIn() {
     auto tween = std::make_shared<engine::Tween>(this, SLIDE_SECONDS);
     tween->animate(engine::Tween::Property::Y, 0).onComplete({lifeToken(), [this] { slideOut(); }});
-    _slide = engine::services().juggler->add(tween, lifeToken());
+    _slide = clock().juggler().add(tween, lifeToken());
     SoundManager::getInstance().playSoundOnceById("Achievement");
 }
 
@@ -105,5 +104,5 @@ void NotificationView::slideOut() {
     tween->setDelay(SHOW_SECONDS)
         .animate(engine::Tween::Property::Y, -_boxHeight)
         .onComplete({lifeToken(), [this] { engine::disposeLater(removeFromParent()); }});
-    _slide = engine::services().juggler->add(tween, lifeToken());
+    _slide = clock().juggler().add(tween, lifeToken());
 }

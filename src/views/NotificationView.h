@@ -1,5 +1,6 @@
 // The drop-down banner for rewards: it slides in at the top of the stage with the "Achievement"
-// cue, stays three seconds, slides back up and removes itself from its parent.
+// cue, stays three seconds, slides back up and removes itself from its parent, on its clock (a
+// game screen's, held by the app's pause).
 #pragma once
 
 #include <cstdint>

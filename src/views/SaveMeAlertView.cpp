@@ -4,6 +4,7 @@
 #include <memory>
 #include <numbers>
 
+#include "GameContext.h"
 #include "controls/ProgressBar.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/display/Image.h"
@@ -17,7 +18,6 @@
 #include "models/PowerUpTable.h"
 #include "models/UserDataModel.h"
 #include "utils/AssetLoader.h"
-#include "utils/CustomTools.h"
 #include "utils/Fonts.h"
 #include "utils/GameStyle.h"
 #include "utils/SoundManager.h"
@@ -35,12 +35,12 @@ constexpr float kBatteryHeight = 0.12f;  // of the panel height
 }  // namespace
 
 SaveMeAlertView::SaveMeAlertView(std::uint32_t bgColor, std::string title, float bgAlpha)
-    : _bgColor(bgColor), _title(std::move(title)), _bgAlpha(bgAlpha) {
+    : _clock(GameContext::current().clock()),
+      _bgColor(bgColor),
+      _title(std::move(title)),
+      _bgAlpha(bgAlpha) {
     setName("saveMeAlert");
-}
-
-SaveMeAlertView::~SaveMeAlertView() {
-    if (_bar) CustomTools::removeProgressbarObject(_bar);
+    setClock(&_clock);
 }
 
 void SaveMeAlertView::build() {
@@ -133,7 +133,6 @@ void SaveMeAlertView::addBar(float width, float top) {
     _complete = _bar->addEventListener(AppEvent::COMPLETE, [this](engine::Event&) {
         if (engine::PopUpManager::isPopUp(this)) finish(TIME_COMPLETE);
     });
-    CustomTools::setProgressbarObject(_bar);
     _bar->start(OFFER_SECONDS);
 }
 
@@ -143,10 +142,7 @@ void SaveMeAlertView::finish(const std::string& result) {
     _yes.reset();
     _no.reset();
     _complete.reset();
-    if (_bar) {
-        CustomTools::removeProgressbarObject(_bar);
-        _bar->stop();
-    }
+    if (_bar) _bar->stop();
     // The listener may close and dispose of this offer; nothing of it is touched afterwards.
     auto alive = lifeToken();
     dispatchEventWith(AppEvent::SAVE_ME_TIME_OUT, result);

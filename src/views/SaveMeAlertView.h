@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/animation/LocalClock.h"
 #include "engine/display/BuildOnStage.h"
 #include "engine/display/Sprite.h"
 #include "engine/runtime/Handle.h"
@@ -20,7 +21,6 @@ public:
 
     // Builds itself when shown.
     SaveMeAlertView(std::uint32_t bgColor, std::string title = {}, float bgAlpha = 1);
-    ~SaveMeAlertView() override;
 
     bool isFinished() const { return _finished; }
 
@@ -32,6 +32,8 @@ private:
     void addBar(float width, float top);
     void finish(const std::string& result);
 
+    // The offer's bar runs on it: a pop-up is not under the end screen, and the app pauses both.
+    engine::LocalClock _clock;
     std::uint32_t _bgColor;
     std::string _title;
     float _bgAlpha;

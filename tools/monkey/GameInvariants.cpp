@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "GameContext.h"
 #include "ScreenKind.h"
 #include "com/customise/data/CostumeCatalogue.h"
+#include "engine/animation/LocalClock.h"
 #include "engine/backends/headless/HeadlessHost.h"
 #include "engine/runtime/RecordingAnalytics.h"
 #include "engine/ui/PopUpLayer.h"
 #include "engine/ui/PopUpManager.h"
-#include "utils/CustomTools.h"
 #include "views/App.h"
 
 namespace {
@@ -126,8 +127,8 @@ std::string shortened(std::string text) {
 
 std::string GameInvariants::Counts::describe() const {
     return std::to_string(displayObjects) + " display objects, " + std::to_string(animations) +
-           " animations, " + std::to_string(timers) + " timers, " + std::to_string(pausables) +
-           " pausable items";
+           " animations, " + std::to_string(timers) + " timers, " + std::to_string(onClocks) +
+           " animations and timers on the stage's and the app's clocks";
 }
 
 GameInvariants::GameInvariants(engine::HeadlessHost& host, engine::RecordingAnalytics& analytics)
@@ -313,8 +314,10 @@ GameInvariants::Counts GameInvariants::counts() {
     counts.displayObjects = countObjects(host_.stage());
     counts.animations = host_.app().juggler().size();
     counts.timers = host_.app().timers().pendingCount();
-    counts.pausables =
-        CustomTools::timeoutCount() + CustomTools::tweenCount() + CustomTools::progressbarCount();
+    // A screen's clock left behind stays an entry of the app's clock.
+    for (engine::LocalClock* clock : {&host_.app().stageClock(), &GameContext::current().clock()}) {
+        counts.onClocks += clock->juggler().size() + clock->pendingCount();
+    }
     return counts;
 }
 

@@ -1,9 +1,9 @@
 // What must hold after every action of the monkey, whatever the child did: no uncaught error,
 // the stored player document equal to the one the game holds, no count below 0, coins only
 // earned by the game's rewards and spent on purchases, one screen of a kind at a time, every
-// modal pop-up over its overlay, the same display objects, animations, timers and pausable
-// items at every return to the home screen, and one exit confirmation per back key that
-// "resume" always closes.
+// modal pop-up over its overlay, the same display objects, animations and timers (those on the
+// clocks among them) at every return to the home screen, and one exit confirmation per back key
+// that "resume" always closes.
 #pragma once
 
 #include <cstddef>
@@ -48,7 +48,7 @@ private:
         std::size_t displayObjects = 0;
         std::size_t animations = 0;
         std::size_t timers = 0;
-        std::size_t pausables = 0;
+        std::size_t onClocks = 0;
         bool operator==(const Counts&) const = default;
         std::string describe() const;
     };

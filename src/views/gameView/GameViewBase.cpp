@@ -82,7 +82,7 @@ GameViewBase::~GameViewBase() = default;
 void GameViewBase::addedToStage() {
     BaseView::addedToStage();
     if (!_isMixedBagView) _round.start();
-    if (!_isMixedBagView && !_playTime) _playTime = std::make_unique<PlayTimeCounter>();
+    if (!_isMixedBagView && !_playTime) _playTime = std::make_unique<PlayTimeCounter>(_clock);
     _lastHighScore = _round.highScore();
     const engine::Stage& stage = *this->stage();
     _timerBarTop = stage.stageHeight() * GameStyle::TIMER_BAR_TOP;
@@ -284,11 +284,9 @@ void GameViewBase::displayFeedback(const GameBaseVO& vo, std::function<void()> c
     std::string gameId = vo.id();
     feedbackRemoving();
     NumberSequenceTextField& field = _feedbackHolder->scoreField();
-    CustomTools::setGameScoreCounter(&field);
     _scoreCountListener = field.addEventListener(
         AppEvent::COMPLETE, [this, callback = std::move(callback)](engine::Event&) {
             _scoreCountListener.reset();
-            CustomTools::removeGameScoreCounter(&_feedbackHolder->scoreField());
             pausableAfter(_scoreHold, kScoreHoldMs, callback);
         });
     _feedbackHolder->setX(0);
@@ -652,9 +650,6 @@ void GameViewBase::dispose() {
     closeQuitAlert();
     if (_timerBar && _timerBar->hasRun()) _timerBar->pause();
     if (CustomTools::currentGameInprogress() == this) CustomTools::removeCurrentGameInprogress();
-    if (_feedbackHolder && CustomTools::gameScoreCounter() == &_feedbackHolder->scoreField()) {
-        CustomTools::removeGameScoreCounter();
-    }
     for (auto* timeout : {&_scoreHold, &_fasterDelay, &_bannerHold, &_launch}) timeout->reset();
     releaseTouches();
     _playTime.reset();

@@ -5,9 +5,8 @@
 #include <sstream>
 #include <utility>
 
+#include "engine/animation/LocalClock.h"
 #include "engine/display/Stage.h"
-#include "engine/runtime/Services.h"
-#include "engine/runtime/Timers.h"
 #include "models/SubjectVO.h"
 #include "models/UserDataModel.h"
 #include "utils/AssetLoader.h"
@@ -144,7 +143,7 @@ void NumberSearchView::rejectLater(std::vector<std::string> numbers) {
     std::string tried;
     for (const std::string& number : numbers) tried += (tried.empty() ? "" : ", ") + number;
     noteWrongTry(tried);
-    _rejections.push_back(engine::services().timers->after(REJECT_MS, [this, numbers] {
+    _rejections.push_back(clock().after(REJECT_MS, [this, numbers] {
         for (const std::string& number : numbers) {
             _board->setLook(number, NumberSearchBoard::Look::Rejected);
         }

@@ -1,16 +1,13 @@
 #include "views/gameView/PlayTimeCounter.h"
 
 #include "engine/animation/DelayedCall.h"
-#include "engine/animation/Juggler.h"
-#include "engine/runtime/Services.h"
+#include "engine/animation/LocalClock.h"
 #include "models/SettingsManager.h"
 
-PlayTimeCounter::PlayTimeCounter() {
-    engine::Juggler* juggler = engine::services().juggler;
-    if (juggler == nullptr) return;
+PlayTimeCounter::PlayTimeCounter(engine::LocalClock& clock) {
     _second = std::make_shared<engine::DelayedCall>(
         1.0, [this] { tick(); }, 0);
-    _run = juggler->add(_second, _lifetime.token());
+    _run = clock.juggler().add(_second, _lifetime.token());
 }
 
 PlayTimeCounter::~PlayTimeCounter() {

@@ -1,6 +1,6 @@
 // Counts the seconds a game screen is played towards today's play, for the grown-ups' daily
-// limit. Time counts on the animation clock, so an app in the background adds nothing. What it
-// counted is written every WRITE_EVERY_SECONDS and when it goes.
+// limit. Time counts on the screen's clock, so an app in the background or paused adds nothing.
+// What it counted is written every WRITE_EVERY_SECONDS and when it goes.
 #pragma once
 
 #include <memory>
@@ -10,13 +10,14 @@
 
 namespace engine {
 class DelayedCall;
-}
+class LocalClock;
+}  // namespace engine
 
 class PlayTimeCounter {
 public:
     static constexpr int WRITE_EVERY_SECONDS = 15;
 
-    PlayTimeCounter();
+    explicit PlayTimeCounter(engine::LocalClock& clock);
     ~PlayTimeCounter();
     PlayTimeCounter(const PlayTimeCounter&) = delete;
     PlayTimeCounter& operator=(const PlayTimeCounter&) = delete;

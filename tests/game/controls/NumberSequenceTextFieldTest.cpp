@@ -6,7 +6,7 @@
 
 #include "GameScene.h"
 #include "controls/NumberSequenceTextField.h"
-#include "utils/CustomTools.h"
+#include "engine/animation/LocalClock.h"
 #include "utils/SoundManager.h"
 
 namespace {
@@ -110,41 +110,30 @@ TEST_F(NumberSequenceTextFieldTest, CounterSoundPlaysForTheCountOnlyAndOnlyWhenA
     EXPECT_EQ(field->text(), "90");
 }
 
-TEST_F(NumberSequenceTextFieldTest, PausedThroughTheRegistryItHoldsAndGoesOnFromWhereItStood) {
-    addField(0);
-    CustomTools::setGameScoreCounter(field);
+// The tick under way when the clock paused comes after what remained of its 100 ms; the sound
+// is the sound manager's to hold, so the count starts no second cue.
+TEST_F(NumberSequenceTextFieldTest, OnAPausedClockItHoldsAndGoesOnFromWhereItStood) {
+    engine::LocalClock screen{scene.host.app().stageClock()};
+    addField(0)->setClock(&screen);
     field->startSequence(100);
     scene.advance(350);
     EXPECT_EQ(field->text(), "30");
-    CustomTools::pauseGameScoreCounter();
-    EXPECT_FALSE(SoundManager::getInstance().isCounterPlaying());
+    screen.pause();
     scene.takeSounds();
     scene.advance(10000);
     EXPECT_EQ(field->text(), "30");
     EXPECT_EQ(completed, 0);
 
-    CustomTools::resumeGameScoreCounter();
-    EXPECT_EQ(counterPlays(), 1);
-    scene.advance(650);
+    screen.resume();
+    scene.advance(50);
+    EXPECT_EQ(field->text(), "40");
+    scene.advance(550);
     EXPECT_EQ(field->text(), "90");
-    scene.advance(100);
+    scene.advance(50);
     EXPECT_EQ(field->text(), "100");
     EXPECT_EQ(completed, 1);
-    CustomTools::removeGameScoreCounter(field);
-}
-
-TEST_F(NumberSequenceTextFieldTest, ResumeWithoutARunningCountStartsNothing) {
-    addField(0);
-    field->startSequence(20);
-    scene.advance(1000);
-    ASSERT_EQ(completed, 1);
-    scene.takeSounds();
-    std::size_t timersBefore = scene.host.app().timers().pendingCount();
-    field->pauseSequence();
-    field->resumeSequence();
-    EXPECT_EQ(scene.host.app().timers().pendingCount(), timersBefore);
     EXPECT_EQ(counterPlays(), 0);
-    EXPECT_FALSE(SoundManager::getInstance().isCounterPlaying());
+    field->setClock(nullptr);
 }
 
 TEST_F(NumberSequenceTextFieldTest, ANewCountDropsTheOneRunning) {

@@ -2,7 +2,7 @@
 
 #include "GameScene.h"
 #include "controls/ProgressBar.h"
-#include "utils/CustomTools.h"
+#include "engine/animation/LocalClock.h"
 
 namespace {
 
@@ -33,21 +33,22 @@ TEST_F(ProgressBarTest, FiveSecondRunCompletesOnceAtItsEnd) {
     EXPECT_EQ(completed, 1);
 }
 
-TEST_F(ProgressBarTest, StandsStillWhilePausedThroughTheRegistry) {
-    CustomTools::setProgressbarObject(bar);
+TEST_F(ProgressBarTest, StandsStillWhileItsClockIsPaused) {
+    engine::LocalClock offer{scene.host.app().stageClock()};
+    bar->setClock(&offer);
     bar->start(5);
     scene.advance(2000);
-    CustomTools::pauseAllProgressbarObject();
+    offer.pause();
     float heldWidth = bar->barWidth();
     scene.advance(30000);
     EXPECT_FLOAT_EQ(bar->barWidth(), heldWidth);
     EXPECT_EQ(completed, 0);
-    CustomTools::resumeAllProgressbarObject();
+    offer.resume();
     scene.advance(2900);
     EXPECT_EQ(completed, 0);
     scene.advance(200);
     EXPECT_EQ(completed, 1);
-    CustomTools::removeProgressbarObject(bar);
+    bar->setClock(nullptr);
 }
 
 TEST_F(ProgressBarTest, ColourFollowsTheShareOfTheFullWidthLeft) {

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "GameContext.h"
 #include "StartedGame.h"
+#include "engine/animation/LocalClock.h"
 #include "engine/ui/PopUpManager.h"
 #include "utils/CustomTools.h"
 #include "utils/ReloadableGame.h"
@@ -24,7 +26,7 @@ class LifeCycleTest : public testing::Test {
 protected:
     void SetUp() override {
         CustomTools::setCurrentGameInprogress(&game);
-        timeout = CustomTools::setTimeoutObj({owner.token(), [this] { fired = true; }}, 1000);
+        timeout = GameContext::current().clock().after(1000, [this] { fired = true; });
         SoundManager::getInstance().playSoundByIdInLoop("MenuLoop");
         started.host.advance(400);
     }
@@ -37,9 +39,8 @@ protected:
 
     StartedGame started;
     TimedGame game;
-    std::shared_ptr<TimeoutTimer> timeout;
+    engine::Handle timeout;
     bool fired = false;
-    engine::Lifetime owner;
 };
 
 TEST_F(LifeCycleTest, PauseHoldsEveryTimeoutUntilTheResumeAndThenAsksAFreshQuestion) {

@@ -6,14 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "GameContext.h"
 #include "controls/NumberSequenceTextField.h"
 #include "controls/TimerBar.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
-#include "engine/runtime/Services.h"
-#include "engine/runtime/Timers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PopUpManager.h"
@@ -87,29 +86,27 @@ bool BaseBonusGame::dropsOn(const engine::Rect& piece, const engine::Rect& targe
 }
 
 BaseBonusGame::BaseBonusGame(int level, std::uint32_t color)
-    : _level(level),
+    : _clock(GameContext::current().clock()),
+      _level(level),
       _time(timeForLevel(level)),
       _color(color),
       _coinsAtStart(UserDataModel::getInstance().getCoins()) {
     setName("bonusStage");
+    setClock(&_clock);
 }
-
-BaseBonusGame::~BaseBonusGame() { CustomTools::removeGameScoreCounter(_rewardCount); }
 
 void BaseBonusGame::build() {
     buildFrame();
-    _firstPuzzle = CustomTools::setTimeoutObj({lifeToken(),
-                                               [this] {
-                                                   CustomTools::removeTimeout(_firstPuzzle);
-                                                   startPuzzle();
-                                               }},
-                                              FIRST_PUZZLE_MS);
+    _firstPuzzle = _clock.after(FIRST_PUZZLE_MS, [this] {
+        _firstPuzzle.reset();
+        startPuzzle();
+    });
 }
 
 void BaseBonusGame::init() {
     // Once the reward shows, the stage is ending: there is no puzzle left to start over.
     if (_rewardPanel) return;
-    CustomTools::removeTimeout(_firstPuzzle);
+    _firstPuzzle.reset();
     _restart.reset();
     clearPuzzle();
     startPuzzle();
@@ -117,12 +114,11 @@ void BaseBonusGame::init() {
 
 void BaseBonusGame::dispose() {
     if (isDisposed()) return;
-    CustomTools::removeTimeout(_firstPuzzle);
-    CustomTools::removeTimeout(_endHold);
+    _firstPuzzle.reset();
+    _endHold.reset();
     _restart.reset();
     _wrongMoveEnd.reset();
     closeQuitAlert();
-    if (_rewardCount) CustomTools::removeGameScoreCounter(_rewardCount);
     if (_timerBar) pauseTimerBar();
     BaseView::dispose();
 }
@@ -248,7 +244,7 @@ void BaseBonusGame::hourGlassHandler() {
 
 void BaseBonusGame::wrongMove() {
     _background->setColor(WRONG_MOVE_COLOR);
-    _wrongMoveEnd = engine::services().timers->after(WRONG_MOVE_MS, [this] {
+    _wrongMoveEnd = _clock.after(WRONG_MOVE_MS, [this] {
         _wrongMoveEnd.reset();
         _background->setColor(_color);
     });
@@ -275,7 +271,6 @@ void BaseBonusGame::showRewardPanel() {
     _rewardCount = panel->addChild(std::move(count));
     _rewardPanel = addChild(std::move(panel));
 
-    CustomTools::setGameScoreCounter(_rewardCount);
     _counted = _rewardCount->addEventListener(AppEvent::COMPLETE,
                                               [this](engine::Event&) { rewardCounted(); });
     _rewardCount->startSequence(static_cast<std::int32_t>(UserDataModel::getInstance().getCoins()));
@@ -283,13 +278,10 @@ void BaseBonusGame::showRewardPanel() {
 
 void BaseBonusGame::rewardCounted() {
     _counted.reset();
-    CustomTools::removeGameScoreCounter(_rewardCount);
-    _endHold = CustomTools::setTimeoutObj({lifeToken(),
-                                           [this] {
-                                               CustomTools::removeTimeout(_endHold);
-                                               endStage();
-                                           }},
-                                          END_HOLD_MS);
+    _endHold = _clock.after(END_HOLD_MS, [this] {
+        _endHold.reset();
+        endStage();
+    });
 }
 
 void BaseBonusGame::endStage() {
@@ -339,7 +331,7 @@ void BaseBonusGame::quitConfirmed() {
 void BaseBonusGame::quitDeclined() {
     SoundManager::getInstance().playSoundOnceById("BackButton");
     closeQuitAlert();
-    _restart = engine::services().timers->after(RESTART_MS, [this] {
+    _restart = _clock.after(RESTART_MS, [this] {
         _restart.reset();
         init();
     });

@@ -9,13 +9,13 @@
 #include <optional>
 #include <string>
 
+#include "engine/animation/LocalClock.h"
 #include "engine/display/BuildOnStage.h"
 #include "engine/display/Geometry.h"
 #include "engine/runtime/Handle.h"
 #include "models/PowerUpHandlers.h"
 #include "utils/GameStyle.h"
 #include "utils/ReloadableGame.h"
-#include "utils/TimeoutTimer.h"
 #include "views/BaseView.h"
 #include "views/gameView/PowerUpBar.h"
 
@@ -48,7 +48,6 @@ public:
     static bool dropsOn(const engine::Rect& piece, const engine::Rect& target);
 
     BaseBonusGame(int level, std::uint32_t color);
-    ~BaseBonusGame() override;
 
     // A new puzzle with a full timer, in place of the one under way.
     void init() override;
@@ -112,6 +111,8 @@ private:
     void rewardCounted();
     void endStage();
 
+    // The stage's timers and animations, and its pieces'; the app pauses them.
+    engine::LocalClock _clock;
     int _level;
     double _time;
     std::uint32_t _color;
@@ -127,7 +128,6 @@ private:
     AlertView* _quitAlert = nullptr;
 
     engine::Handle _back, _yesTap, _noTap, _counted;
-    engine::Handle _wrongMoveEnd, _restart;
-    std::shared_ptr<TimeoutTimer> _firstPuzzle, _endHold;
+    engine::Handle _wrongMoveEnd, _restart, _firstPuzzle, _endHold;
     engine::BuildOnStage _build{*this, [this] { build(); }};
 };

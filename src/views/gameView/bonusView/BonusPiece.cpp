@@ -1,10 +1,8 @@
 #include "views/gameView/bonusView/BonusPiece.h"
 
-#include "engine/animation/Juggler.h"
+#include "engine/animation/LocalClock.h"
 #include "engine/animation/Tween.h"
 #include "engine/events/TouchEvent.h"
-#include "engine/runtime/Services.h"
-#include "utils/CustomTools.h"
 
 BonusPiece::BonusPiece(std::unique_ptr<engine::DisplayObject> content,
                        const engine::DisplayObject* outline)
@@ -44,12 +42,10 @@ void BonusPiece::slideTo(engine::Point target, double seconds, std::function<voi
                          stopSlide();
                          if (arrived) arrived();
                      }});
-    _slide = engine::services().juggler->add(_tween, lifeToken());
-    CustomTools::setTweenObject(_tween);
+    _slide = clock().juggler().add(_tween, lifeToken());
 }
 
 void BonusPiece::stopSlide() {
-    if (_tween) CustomTools::removeTweenObject(_tween);
     _slide.reset();
     _tween.reset();
 }

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/LocalClock.h"
 #include "engine/display/Sprite.h"
 #include "events/AppViewEvents.h"
 #include "models/UserDataModel.h"
 #include "utils/Analytics.h"
-#include "utils/CustomTools.h"
 #include "utils/SoundManager.h"
 #include "views/gameView/bonusView/BonusPiece.h"
 
@@ -63,8 +63,6 @@ void BonusPiecePuzzle::startPuzzle() {
 }
 
 void BonusPiecePuzzle::clearPuzzle() {
-    CustomTools::removeTimeout(_skipEnd);
-    CustomTools::removeTimeout(_hintCheck);
     _skipEnd.reset();
     _hintCheck.reset();
     _skipUnderWay = false;
@@ -105,13 +103,11 @@ void BonusPiecePuzzle::skipPuzzle() {
         piece->setTouchable(false);
         piece->slideToOutline(SKIP_SLIDE_SECONDS);
     }
-    _skipEnd = CustomTools::setTimeoutObj({lifeToken(),
-                                           [this] {
-                                               CustomTools::removeTimeout(_skipEnd);
-                                               _skipUnderWay = false;
-                                               endPuzzle(true);
-                                           }},
-                                          SKIP_END_MS);
+    _skipEnd = clock().after(SKIP_END_MS, [this] {
+        _skipEnd.reset();
+        _skipUnderWay = false;
+        endPuzzle(true);
+    });
 }
 
 void BonusPiecePuzzle::hintPuzzle() {
@@ -123,13 +119,11 @@ void BonusPiecePuzzle::hintPuzzle() {
         return piece->touchable() && !piece->isAtOutline();
     });
     if (next != _pieces.end()) (*next)->slideToOutline(DROP_SLIDE_SECONDS);
-    _hintCheck = CustomTools::setTimeoutObj({lifeToken(),
-                                             [this] {
-                                                 CustomTools::removeTimeout(_hintCheck);
-                                                 _hintUnderWay = false;
-                                                 doneCheck();
-                                             }},
-                                            HINT_CHECK_MS);
+    _hintCheck = clock().after(HINT_CHECK_MS, [this] {
+        _hintCheck.reset();
+        _hintUnderWay = false;
+        doneCheck();
+    });
 }
 
 void BonusPiecePuzzle::timeOut() { endPuzzle(false); }

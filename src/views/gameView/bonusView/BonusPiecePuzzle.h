@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/display/Geometry.h"
-#include "utils/TimeoutTimer.h"
 #include "views/gameView/bonusView/BaseBonusGame.h"
 
 namespace engine {
@@ -70,5 +69,5 @@ private:
     std::vector<BonusPiece*> _pieces;
     bool _skipUnderWay = false;
     bool _hintUnderWay = false;
-    std::shared_ptr<TimeoutTimer> _skipEnd, _hintCheck;
+    engine::Handle _skipEnd, _hintCheck;
 };

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "BonusStageScene.h"
+#include "GameContext.h"
 #include "controls/TimerBar.h"
+#include "engine/animation/LocalClock.h"
 #include "engine/display/Quad.h"
 #include "engine/events/Event.h"
 #include "events/AppViewEvents.h"
@@ -239,12 +241,10 @@ TEST(BonusResume, StartsANewPuzzleOnlyWhileOneIsTimed) {
     engine::Handle launched = scene.stage()->addEventListener(AppViewEvents::GAME_VIEW_LAUNCHED,
                                                               [&](engine::Event&) { ++launches; });
     scene.advance(4000);
-    CustomTools::pauseAllTimeout();
-    CustomTools::pauseAllTweenObj();
+    GameContext::current().clock().pause();
     scene.advance(30000);
     EXPECT_EQ(scene.countNamed("rewardPanel"), 0);
-    CustomTools::resumeAllTimeout();
-    CustomTools::resumeAllTweenObj();
+    GameContext::current().clock().resume();
     CustomTools::reloadCurrentGameInprogress();
     EXPECT_EQ(launches, 1);
     EXPECT_GT(scene.stage()->timerBar()->fill(), 0.99f);
