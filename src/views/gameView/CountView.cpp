@@ -358,22 +358,21 @@ void CountView::progressBarCompleted() {
     if (!_isMixedBagView) showFeedback(false);
 }
 
-void CountView::feedbackRemoving() {
-    _nowVO = nextQuestion(
-        *_nowVO, [](const std::string& level) { return QuestionGenerator::getCountingVO(level); });
+std::shared_ptr<GameBaseVO> CountView::drawQuestion(const std::string& level) {
+    return QuestionGenerator::getCountingVO(level);
+}
+
+void CountView::putNext(std::shared_ptr<GameBaseVO> next) {
+    _nowVO = std::dynamic_pointer_cast<CountingVO>(std::move(next));
+    assert(_nowVO && "a counting screen asks counting questions");
     shuffleAnswerLabels();
     _keypad->setLabels(_answerLabels);
     _keypad->resetButtonColor();
-    resetProgressBar();
-    if (bonusStageDue()) showCover(true);
 }
 
-void CountView::feedbackRemoved() {
-    if (bonusStageDue()) {
-        runBonusStage(_nowVO->level(), [this] { showPreQuestion(); });
-        return;
-    }
-    if (QuestionService::randomRange(1, 3) == 2) {
+// One question in three, drawn at random, comes without the panel that names the mode.
+void CountView::askNext(bool afterBonus) {
+    if (!afterBonus && QuestionService::randomRange(1, 3) == 2) {
         ask();
         return;
     }

@@ -40,8 +40,6 @@ public:
     explicit CountView(std::shared_ptr<GameBaseVO> mixedBagVO = nullptr);
 
     void init() override;
-    void feedbackRemoving() override;
-    void feedbackRemoved() override;
     void progressBarCompleted() override;
     void autoAnswerHandler() override;
     void hintHandler() override;
@@ -84,6 +82,10 @@ private:
     void holdThenCorrect();
     void showFeedback(bool isCorrect);
     void stopQuestion();
+    const GameBaseVO& question() const override { return *_nowVO; }
+    std::shared_ptr<GameBaseVO> drawQuestion(const std::string& level) override;
+    void putNext(std::shared_ptr<GameBaseVO> next) override;
+    void askNext(bool afterBonus) override;
 
     engine::Quad* _bg = nullptr;
     Keypad* _keypad = nullptr;

@@ -16,7 +16,6 @@
 #include "engine/runtime/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/PopUpManager.h"
 #include "engine/ui/UiEvents.h"
 #include "events/AppEvent.h"
 #include "events/AppViewEvents.h"
@@ -30,11 +29,8 @@
 #include "utils/GameStyle.h"
 #include "utils/SoundManager.h"
 #include "utils/ViewHelper.h"
-#include "views/AlertView.h"
 #include "views/NotificationView.h"
-#include "views/SaveMeAlertView.h"
 #include "views/gameView/FeedbackPanel.h"
-#include "views/gameView/GameEndView.h"
 #include "views/gameView/GameLauncher.h"
 #include "views/gameView/MixedBagSlots.h"
 #include "views/gameView/PlayTimeCounter.h"
@@ -341,6 +337,21 @@ void GameViewBase::addIncorrectFeedback() {
                                            }});
 }
 
+void GameViewBase::feedbackRemoving() {
+    putNext(
+        nextQuestion(question(), [this](const std::string& level) { return drawQuestion(level); }));
+    if (_timerBar) resetProgressBar();
+    if (bonusStageDue()) showCover(true);
+}
+
+void GameViewBase::feedbackRemoved() {
+    if (bonusStageDue()) {
+        runBonusStage(question().level(), [this] { askNext(true); });
+        return;
+    }
+    askNext(false);
+}
+
 void GameViewBase::slidePanelOff(double delay) {
     _panelTween = std::make_shared<engine::Tween>(_feedbackHolder, kSlideSeconds);
     _panelTween->setDelay(delay)
@@ -489,28 +500,11 @@ void GameViewBase::incorrectAnsAnim(engine::Quad* bg, std::function<void()> call
 void GameViewBase::onBackClick() {
     sound().playSoundOnceById("BackButton");
     _timerBar->pause();
-    if (_quitAlert) return;
-    std::vector<std::unique_ptr<engine::Button>> buttons;
-    float width = stage()->stageWidth();
-    for (const char* name : {"yes", "no"}) {
-        auto button = ViewHelper::getIconButton(std::string(name) + ".png", width, 0.2);
-        button->setName(name);
-        bool yes = std::string(name) == "yes";
-        _quitListeners.push_back(button->addEventListener(
-            engine::kEventTriggered, [this, yes](engine::Event&) { confirmQuit(yes); }));
-        buttons.push_back(std::move(button));
-    }
-    auto alert =
-        std::make_unique<AlertView>(QUIT_MESSAGE, 0xFFFFFF, "", "", std::move(buttons), 0.2f);
-    alert->setName("quitAlert");
-    std::uint32_t color = _viewColor;
-    _quitAlert = engine::PopUpManager::addPopUp(std::move(alert), true, true, [color] {
-        return std::make_unique<engine::Quad>(1, 1, color);
-    });
+    _quit.open(stage()->stageWidth(), _viewColor);
 }
 
 void GameViewBase::confirmQuit(bool yes) {
-    closeQuitAlert();
+    _quit.close();
     if (yes) {
         sound().playSoundOnceById("NextButton");
         resetProgressBar();
@@ -528,75 +522,30 @@ void GameViewBase::confirmQuit(bool yes) {
     });
 }
 
-void GameViewBase::closeQuitAlert() {
-    _quitListeners.clear();
-    if (_quitAlert && engine::PopUpManager::isPopUp(_quitAlert)) {
-        engine::disposeLater(engine::PopUpManager::removePopUp(_quitAlert));
-    }
-    _quitAlert = nullptr;
-}
-
 // ---- End of play and save-me -----------------------------------------------------------------
 
-void GameViewBase::showEndGameScreen() {
-    std::int64_t batteries = userData().getBonus(UserDataModel::BONUS_BATTERIES);
-    removeEndScreen();
-    _gameEndView = addChild(std::make_unique<GameEndView>(_viewColor));
-    _endListeners.push_back(
-        _gameEndView->addEventListener(AppEvent::GAME_END_SCREEN_DISPLAY_COMPLETE,
-                                       [this](engine::Event&) { endScreenClosed(false); }));
-    _endListeners.push_back(_gameEndView->addEventListener(
-        AppEvent::TRY_AGAIN_EVENT, [this](engine::Event&) { endScreenClosed(true); }));
-    _gameEndView->display(_viewId, _lastHighScore);
-    _gameEndView->startViewCloseTimer(GameEndView::CLOSE_MS);
-    sound().stopSoundloop();
-    sound().playSoundByIdInLoop("GameOverLoop");
-    if (batteries < 1) return;
-    _gameEndView->stopViewCloseTimer();
-    auto offer = std::make_unique<SaveMeAlertView>(_viewColor, "save me ?", 1);
-    _saveMeListener = offer->addEventListener(AppEvent::SAVE_ME_TIME_OUT, [this](engine::Event& e) {
-        const std::string* result = e.dataAs<std::string>();
-        onSaveMe(result ? *result : SaveMeAlertView::NO);
-    });
-    _saveMeAlert = engine::PopUpManager::addPopUp(std::move(offer), true, true);
-}
+void GameViewBase::showEndGameScreen() { _end.show(_viewId, _lastHighScore); }
 
-void GameViewBase::onSaveMe(const std::string& result) {
-    if (result == SaveMeAlertView::YES) _round.saveMe();
-    closeSaveMe();
+void GameViewBase::onSaveMe(bool saved) {
+    if (saved) _round.saveMe();
+    _end.closeSaveMe();
     if (_round.lives() > 0) {
         _feedbackHolder->cheer(_round.lives());
-        removeEndScreen();
+        _end.remove();
         sound().stopSoundloop();
         sound().playSoundByIdInLoop("GamePlayLoop");
         _feedbackHolder->setX(stage()->stageWidth());
         feedbackRemoved();
-    } else if (_gameEndView) {
-        _gameEndView->startViewCloseTimer(5000);
+    } else {
+        _end.closeLater(SAVE_ME_REFUSED_CLOSE_MS);
     }
     refreshPowerUpLabels();
-}
-
-void GameViewBase::closeSaveMe() {
-    _saveMeListener.reset();
-    if (_saveMeAlert && engine::PopUpManager::isPopUp(_saveMeAlert)) {
-        engine::disposeLater(engine::PopUpManager::removePopUp(_saveMeAlert));
-    }
-    _saveMeAlert = nullptr;
 }
 
 void GameViewBase::endScreenClosed(bool tryAgain) {
     sound().stopSoundloop();
     dispatchEventWith(tryAgain ? AppViewEvents::GAME_VIEW_TRY_AGAIN
                                : AppViewEvents::GAME_VIEW_CLOSED);
-}
-
-void GameViewBase::removeEndScreen() {
-    _endListeners.clear();
-    if (!_gameEndView) return;
-    _gameEndView->stopViewCloseTimer();
-    _gameEndView->dispose();
-    _gameEndView = nullptr;
 }
 
 // ---- Bonus stage -----------------------------------------------------------------------------
@@ -645,9 +594,9 @@ void GameViewBase::pausableAfter(engine::Handle& slot, int ms, std::function<voi
 
 void GameViewBase::dispose() {
     if (isDisposed()) return;
-    removeEndScreen();
-    closeSaveMe();
-    closeQuitAlert();
+    _end.remove();
+    _end.closeSaveMe();
+    _quit.close();
     if (_timerBar && _timerBar->hasRun()) _timerBar->pause();
     if (CustomTools::currentGameInprogress() == this) CustomTools::removeCurrentGameInprogress();
     for (auto* timeout : {&_scoreHold, &_fasterDelay, &_bannerHold, &_launch}) timeout->reset();

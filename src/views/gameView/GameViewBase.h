@@ -20,7 +20,10 @@
 #include "utils/GameStyle.h"
 #include "utils/ReloadableGame.h"
 #include "views/BaseView.h"
+#include "views/gameView/EndOfPlay.h"
 #include "views/gameView/PowerUpBar.h"
+#include "views/gameView/QuestionBoard.h"
+#include "views/gameView/QuitConfirmation.h"
 
 namespace engine {
 class Button;
@@ -36,7 +39,10 @@ class PlayTimeCounter;
 class QuestionTimerBar;
 class SaveMeAlertView;
 
-class GameViewBase : public BaseView, public ReloadableGame, public PowerUpHandlers {
+class GameViewBase : public BaseView,
+                     public ReloadableGame,
+                     public PowerUpHandlers,
+                     protected QuestionBoard {
 public:
     static constexpr const char* SET_CURRENT_GAME_IN_PROGRESS = "SET_CURRENT_GAME_IN_PROGRESS";
     static constexpr const char* BACK_BUTTON_CLICK = "BACK_BUTTON_CLICK";
@@ -45,13 +51,15 @@ public:
     static constexpr const char* CORRECT_FEEDBACK = "CORRECT_FEEDBACK";
     static constexpr const char* INCORRECT_FEEDBACK = "INCORRECT_FEEDBACK";
     static constexpr const char* FAIL = "FAIL";
-    static constexpr const char* QUIT_MESSAGE = "Are you sure you want to end the game?";
+    static constexpr const char* QUIT_MESSAGE = QuitConfirmation::MESSAGE;
     static constexpr std::uint32_t FLASH_COLOR = GameStyle::WRONG_FLASH;
     static constexpr float QUESTION_SIZE = 30;
     static constexpr int AUTO_ANSWER_HOLD_MS = 1000;
     static constexpr int LAUNCH_MS = 200;
     // How long the right answer stays in view before play goes on, when a grown-up asked for it.
     static constexpr double ANSWER_SHOWN_SECONDS = 1.5;
+    // How long the end screen stays after the save-me offer was let go.
+    static constexpr int SAVE_ME_REFUSED_CLOSE_MS = 5000;
 
     ~GameViewBase() override;
 
@@ -72,8 +80,10 @@ public:
     // Hooks, in the order a game overrides them; an override calls the base first.
     void addedToStage() override;
     void init() override {}
-    virtual void feedbackRemoving() {}
-    virtual void feedbackRemoved() {}
+    // While the panel shows: the next question, drawn at the level played, in place under it.
+    virtual void feedbackRemoving();
+    // Once the panel has gone: the bonus stage when one is due, then the next question.
+    virtual void feedbackRemoved();
     virtual void progressBarCompleted();
     virtual void onBackClick();
     void autoAnswerHandler() override;
@@ -90,8 +100,8 @@ public:
 
     QuestionTimerBar* timerBar() const { return _timerBar; }
     FeedbackPanel* feedbackPanel() const { return _feedbackHolder; }
-    GameEndView* gameEndView() const { return _gameEndView; }
-    SaveMeAlertView* saveMeAlert() const { return _saveMeAlert; }
+    GameEndView* gameEndView() const { return _end.endView(); }
+    SaveMeAlertView* saveMeAlert() const { return _end.saveMeAlert(); }
 
 protected:
     // `mixedBagVO` is the question Mixed Bag embeds this screen for; null when stand-alone.
@@ -181,11 +191,8 @@ private:
     // The wait before the panel leaves after a miss: long enough for a shown answer to be read.
     double wrongSlideDelay() const;
     void confirmQuit(bool yes);
-    void closeQuitAlert();
-    void onSaveMe(const std::string& result);
-    void closeSaveMe();
+    void onSaveMe(bool saved);
     void endScreenClosed(bool tryAgain);
-    void removeEndScreen();
     void showNotification(const GameRound::Notice& notice);
     void showLevel();
     // The level indicator after the round moved to another level, and the unlock notice if any.
@@ -202,18 +209,18 @@ private:
     FeedbackPanel* _feedbackHolder = nullptr;
     engine::Quad* _viewHide = nullptr;
     engine::Sprite* _banner = nullptr;
-    GameEndView* _gameEndView = nullptr;
-    SaveMeAlertView* _saveMeAlert = nullptr;
-    engine::DisplayObject* _quitAlert = nullptr;
+    QuitConfirmation _quit{[this](bool yes) { confirmQuit(yes); }};
+    EndOfPlay _end{*this,
+                   _viewColor,
+                   {[this](bool saved) { onSaveMe(saved); },
+                    [this](bool tryAgain) { endScreenClosed(tryAgain); }}};
     engine::DisplayObject* _touchBlocker = nullptr;
     float _timerBarTop = 0, _timerBarHeight = 0;
     double _answerShownAtMs = -1;
     std::unique_ptr<PlayTimeCounter> _playTime;
 
     std::vector<engine::Handle> _controlListeners;
-    std::vector<engine::Handle> _quitListeners;
-    std::vector<engine::Handle> _endListeners;
-    engine::Handle _saveMeListener, _scoreCountListener;
+    engine::Handle _scoreCountListener;
     engine::Handle _labelDelay, _flash, _quitDecline, _panelSlide, _bannerDrop;
     std::function<void()> _flashCallback;
     std::shared_ptr<engine::Tween> _panelTween, _bannerTween;

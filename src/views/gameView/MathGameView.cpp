@@ -16,7 +16,7 @@ constexpr float kKeypadGap = 0.01f;  // of the stage height, above the timer bar
 MathGameView::MathGameView(const GameTable::Row& row, std::shared_ptr<GameBaseVO> mixedBagVO)
     : GameViewBase(row.subjectId, row.color, std::move(mixedBagVO)), _source(row.makeQuestion) {}
 
-std::shared_ptr<GameBaseVO> MathGameView::draw(const std::string& level) const {
+std::shared_ptr<GameBaseVO> MathGameView::drawQuestion(const std::string& level) {
     return _source(level, false);
 }
 
@@ -46,7 +46,7 @@ void MathGameView::addkeypad() {
 void MathGameView::init() {
     resetProgressBar();
     _keypad->setText("");
-    _nowVO = _isMixedBagView ? _mixedBagVO : draw(round().level());
+    _nowVO = _isMixedBagView ? _mixedBagVO : drawQuestion(round().level());
     launchThen([this] { ask(); });
 }
 
@@ -87,21 +87,13 @@ void MathGameView::progressBarCompleted() {
     if (!_isMixedBagView) showFeedback(false);
 }
 
-void MathGameView::feedbackRemoving() {
+void MathGameView::putNext(std::shared_ptr<GameBaseVO> next) {
     _keypad->setText("");
-    _nowVO = nextQuestion(*_nowVO, [this](const std::string& level) { return draw(level); });
+    _nowVO = std::move(next);
     addTextToQuestionLabel(_nowVO->queText());
-    resetProgressBar();
-    if (bonusStageDue()) showCover(true);
 }
 
-void MathGameView::feedbackRemoved() {
-    if (bonusStageDue()) {
-        runBonusStage(_nowVO->level(), [this] { ask(); });
-        return;
-    }
-    ask();
-}
+void MathGameView::askNext(bool) { ask(); }
 
 void MathGameView::autoAnswerHandler() {
     if (getAndRemoveABonus(UserDataModel::BONUS_SKIP) == 0) return;

@@ -20,8 +20,6 @@ public:
     static constexpr int HOLD_MS = 300;
 
     void init() override;
-    void feedbackRemoving() override;
-    void feedbackRemoved() override;
     void progressBarCompleted() override;
     void autoAnswerHandler() override;
     void hintHandler() override;
@@ -47,7 +45,10 @@ private:
     void ask();
     void acceptAnswer();
     void showFeedback(bool isCorrect);
-    std::shared_ptr<GameBaseVO> draw(const std::string& level) const;
+    const GameBaseVO& question() const override { return *_nowVO; }
+    std::shared_ptr<GameBaseVO> drawQuestion(const std::string& level) override;
+    void putNext(std::shared_ptr<GameBaseVO> next) override;
+    void askNext(bool afterBonus) override;
 
     GameTable::QuestionFactory _source;
     Keypad* _keypad = nullptr;

@@ -106,20 +106,17 @@ void MixedBagView::giveFeedback(bool isCorrect) {
     Analytics::send("GAME_QUESTION_ATTEMPTED", {{"gameName", viewId()}});
 }
 
-void MixedBagView::feedbackRemoving() {
-    _nowVO = nextQuestion(
-        *_nowVO, [](const std::string& level) { return QuestionGenerator::getMixedBagVO(level); });
-    disposeChild();
-    if (bonusStageDue()) showCover(true);
+std::shared_ptr<GameBaseVO> MixedBagView::drawQuestion(const std::string& level) {
+    return QuestionGenerator::getMixedBagVO(level);
 }
 
-void MixedBagView::feedbackRemoved() {
-    if (bonusStageDue()) {
-        runBonusStage(_nowVO->level(), [this] { launchChild(); });
-        return;
-    }
-    launchChild();
+void MixedBagView::putNext(std::shared_ptr<GameBaseVO> next) {
+    _nowVO = std::dynamic_pointer_cast<MixedBagVO>(std::move(next));
+    assert(_nowVO && "the Mixed Bag asks Mixed Bag questions");
+    disposeChild();
 }
+
+void MixedBagView::askNext(bool) { launchChild(); }
 
 void MixedBagView::disposeChild() { _child.clear(); }
 

@@ -24,8 +24,6 @@ public:
 
     // Drops the running child and asks a fresh pick at the Mixed Bag's level.
     void init() override;
-    void feedbackRemoving() override;
-    void feedbackRemoved() override;
     void dispose() override;
 
     // The embedded screen of the game `viewName` ("ADDITION_VIEW" to "NUMBER_SEARCH_VIEW") asking
@@ -45,6 +43,10 @@ private:
     void childEnded(const AppViewEvents::Result& result);
     void giveFeedback(bool isCorrect);
     void disposeChild();
+    const GameBaseVO& question() const override { return *_nowVO; }
+    std::shared_ptr<GameBaseVO> drawQuestion(const std::string& level) override;
+    void putNext(std::shared_ptr<GameBaseVO> next) override;
+    void askNext(bool afterBonus) override;
 
     std::shared_ptr<MixedBagVO> _nowVO;
     CurrentScreen<GameViewBase> _child;

@@ -212,22 +212,17 @@ void NumberSearchView::progressBarCompleted() {
     if (!_isMixedBagView) showFeedback(false);
 }
 
-void NumberSearchView::feedbackRemoving() {
-    _nowVO = nextQuestion(*_nowVO, [](const std::string& level) {
-        return QuestionGenerator::getNumberSearchVO(level);
-    });
-    addTextToQuestionLabel(_nowVO->queText());
-    resetProgressBar();
-    if (bonusStageDue()) showCover(true);
+std::shared_ptr<GameBaseVO> NumberSearchView::drawQuestion(const std::string& level) {
+    return QuestionGenerator::getNumberSearchVO(level);
 }
 
-void NumberSearchView::feedbackRemoved() {
-    if (bonusStageDue()) {
-        runBonusStage(_nowVO->level(), [this] { ask(); });
-        return;
-    }
-    ask();
+void NumberSearchView::putNext(std::shared_ptr<GameBaseVO> next) {
+    _nowVO = std::dynamic_pointer_cast<NumberSearchVO>(std::move(next));
+    assert(_nowVO && "a number search screen asks number search questions");
+    addTextToQuestionLabel(_nowVO->queText());
 }
+
+void NumberSearchView::askNext(bool) { ask(); }
 
 void NumberSearchView::dispose() {
     if (isDisposed()) return;

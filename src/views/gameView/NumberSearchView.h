@@ -26,8 +26,6 @@ public:
     explicit NumberSearchView(std::shared_ptr<GameBaseVO> mixedBagVO = nullptr);
 
     void init() override;
-    void feedbackRemoving() override;
-    void feedbackRemoved() override;
     void progressBarCompleted() override;
     void autoAnswerHandler() override;
     void hintHandler() override;
@@ -57,6 +55,10 @@ private:
     void clearSelections();
     void holdThenCorrect();
     void showFeedback(bool isCorrect);
+    const GameBaseVO& question() const override { return *_nowVO; }
+    std::shared_ptr<GameBaseVO> drawQuestion(const std::string& level) override;
+    void putNext(std::shared_ptr<GameBaseVO> next) override;
+    void askNext(bool afterBonus) override;
 
     engine::Quad* _bg = nullptr;
     NumberSearchBoard* _board = nullptr;
