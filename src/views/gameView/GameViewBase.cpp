@@ -8,15 +8,10 @@
 #include "controls/NumberSequenceTextField.h"
 #include "engine/animation/LocalClock.h"
 #include "engine/animation/Tween.h"
-#include "engine/assets/AssetStore.h"
-#include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Services.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/UiEvents.h"
 #include "events/AppEvent.h"
 #include "events/AppViewEvents.h"
 #include "models/PracticeRecord.h"
@@ -28,26 +23,21 @@
 #include "utils/Fonts.h"
 #include "utils/GameStyle.h"
 #include "utils/SoundManager.h"
-#include "utils/ViewHelper.h"
 #include "views/NotificationView.h"
 #include "views/gameView/FeedbackPanel.h"
 #include "views/gameView/GameLauncher.h"
 #include "views/gameView/MixedBagSlots.h"
 #include "views/gameView/PlayTimeCounter.h"
-#include "views/gameView/PowerUpBar.h"
 #include "views/gameView/QuestionTimerBar.h"
 
 namespace {
-constexpr float kLevelSize = 16;
 constexpr float kCounterSize = 9;
-constexpr float kFasterSize = 30;
 constexpr double kSlideSeconds = 0.5;
 constexpr double kCorrectSlideDelay = 0.5;
 constexpr double kWrongSlideDelay = 1.2;
 constexpr int kScoreHoldMs = 200;
 constexpr int kFasterDelayMs = 500;
 constexpr int kBannerHoldMs = 200;
-constexpr double kLabelDelayMs = 10;
 constexpr double kFlashMs = 500;
 constexpr double kDeclineMs = 200;
 
@@ -85,89 +75,13 @@ void GameViewBase::addedToStage() {
     _timerBarHeight = stage.stageHeight() * GameStyle::TIMER_BAR_HEIGHT;
 }
 
-engine::Quad* GameViewBase::addBackground() {
-    const engine::Stage& stage = *this->stage();
-    auto bg = std::make_unique<engine::Quad>(stage.stageWidth(), stage.stageHeight(), _viewColor);
-    bg->setName("gameBackground");
-    return addChild(std::move(bg));
-}
-
 // ---- Furniture -------------------------------------------------------------------------------
 
 void GameViewBase::addButtons() {
     float width = stage()->stageWidth();
-    float size = std::max(GameStyle::MIN_TOUCH, width * GameStyle::BACK_WIDTH);
-    addBackButton(size);
-    addLevelIndicator(size);
-    addPowerUpBar();
-}
-
-void GameViewBase::addBackButton(float size) {
-    auto back = ViewHelper::getIconButton("back.png", stage()->stageWidth(), GameStyle::BACK_WIDTH);
-    back->setName("backButton");
-    back->setWidth(size);
-    back->setHeight(size);
-    float margin = stage()->stageWidth() * GameStyle::MARGIN;
-    back->setPosition(margin, margin);
-    _backButton = addChild(std::move(back));
-    _controlListeners.push_back(_backButton->addEventListener(
-        engine::kEventTriggered, [this](engine::Event&) { onBackClick(); }));
-}
-
-void GameViewBase::addLevelIndicator(float size) {
-    float width = stage()->stageWidth();
-    float margin = width * GameStyle::MARGIN;
-    float f = static_cast<float>(assetLoader().fontScaleFactor());
-    auto indicator = std::make_unique<engine::Image>(
-        assetLoader().assets().getTexture("faster_indicator_0.png"));
-    indicator->setName("fasterIndicator");
-    indicator->setTouchable(false);
-    if (indicator->texture()) indicator->setScale(size * 0.8f / indicator->texture()->height());
-    indicator->setPosition(width - margin - indicator->width(),
-                           margin + (size - indicator->height()) / 2);
-    _fasterIndicator = addChild(std::move(indicator));
-    auto level = ViewHelper::getPreFormattedLabel(Fonts::myriadProBold, kLevelSize * f, {},
-                                                  0xFFFFFF, "right");
-    level->setName("levelIndicator");
-    level->setText("L" + _round.level());
-    level->setPosition(_fasterIndicator->x() - margin - level->width(),
-                       margin + (size - level->height()) / 2);
-    _levelIndicator = addChild(std::move(level));
-}
-
-void GameViewBase::addPowerUpBar() {
-    float width = stage()->stageWidth(), height = stage()->stageHeight();
-    float f = static_cast<float>(assetLoader().fontScaleFactor());
-    _powerUps.emplace(*this, *this, GameStyle::POWER_UP_COUNT_SIZE * f,
-                      height * GameStyle::POWER_UP_ICON);
-    refreshPowerUpLabels();
     engine::Rect bar{(width - width * GameStyle::TIMER_BAR_WIDTH) / 2, _timerBarTop,
                      width * GameStyle::TIMER_BAR_WIDTH, _timerBarHeight};
-    _powerUps->layOut(bar, width * GameStyle::MARGIN, height);
-}
-
-void GameViewBase::refreshPowerUpLabels() {
-    if (_powerUps) _powerUps->refresh();
-}
-
-void GameViewBase::addQuestionLabel(float baseSize) {
-    float f = static_cast<float>(assetLoader().fontScaleFactor());
-    auto label = ViewHelper::getPreFormattedLabel(Fonts::myriadProBold, baseSize * f, {}, 0xFFFFFF,
-                                                  "center", stage()->stageWidth());
-    label->setName("questionLabel");
-    label->setVisible(false);
-    label->setTouchable(false);
-    _questionLabel = addChild(std::move(label));
-}
-
-void GameViewBase::addTextToQuestionLabel(const std::string& text) {
-    _questionLabel->setText(text);
-    _labelDelay = _clock.after(kLabelDelayMs, [this] {
-        _labelDelay.reset();
-        float top = _backButton ? _backButton->y() + _backButton->height() : 0;
-        _questionLabel->setPosition(0, top);
-        _questionLabel->setVisible(true);
-    });
+    _furniture.addButtons([this] { onBackClick(); }, _round.level(), *this, bar);
 }
 
 void GameViewBase::addFeedback() {
@@ -361,11 +275,7 @@ void GameViewBase::slidePanelOff(double delay) {
 }
 
 void GameViewBase::panelOff() {
-    if (_banner) {
-        engine::disposeLater(_banner->removeFromParent());
-        _banner = nullptr;
-        _bannerDrop.reset();
-    }
+    _fasterBanner.remove();
     feedbackRemoved();
 }
 
@@ -374,22 +284,15 @@ void GameViewBase::panelOff() {
 bool GameViewBase::speedUpStep() {
     GameRound::SpeedUp step = _round.speedUpStep();
     if (step.startedOver) {
-        showFasterIndicator(0);
+        _furniture.showSpeedUps(0);
         MixedBagSlots::fasterobj() = _round.faster();
     }
-    if (step.passed) showFasterIndicator(_round.faster()->count);
+    if (step.passed) _furniture.showSpeedUps(_round.faster()->count);
     return step.passed;
 }
 
-void GameViewBase::showFasterIndicator(int count) {
-    if (!_fasterIndicator) return;
-    const engine::Texture* texture =
-        assetLoader().assets().getTexture("faster_indicator_" + std::to_string(count) + ".png");
-    if (texture) _fasterIndicator->setTexture(texture);
-}
-
 void GameViewBase::updateFasterIndicatorForMoxBag(const std::shared_ptr<SpeedUpRecord>& faster) {
-    if (faster) showFasterIndicator(faster->count);
+    if (faster) _furniture.showSpeedUps(faster->count);
 }
 
 void GameViewBase::updateLevelIndicatorForMoxBag(const GameBaseVO& vo) {
@@ -397,33 +300,13 @@ void GameViewBase::updateLevelIndicatorForMoxBag(const GameBaseVO& vo) {
     showLevel();
 }
 
-void GameViewBase::showLevel() {
-    if (_levelIndicator) _levelIndicator->setText("L" + _round.level());
-}
+void GameViewBase::showLevel() { _furniture.showLevel(_round.level()); }
 
 void GameViewBase::fasterAnimation() {
-    float width = stage()->stageWidth(), height = stage()->stageHeight();
-    float f = static_cast<float>(assetLoader().fontScaleFactor());
-    auto banner = std::make_unique<engine::Sprite>();
-    banner->setName("fasterBanner");
-    auto flat = std::make_unique<engine::Image>(ViewHelper::getFlatBitmap(_viewColor));
-    flat->setWidth(width);
-    flat->setHeight(height);
-    banner->addChild(std::move(flat));
-    auto word = ViewHelper::getPreFormattedLabel(Fonts::myriadProBold, kFasterSize * f, {},
-                                                 0xFFFFFF, "center", width);
-    word->setName("fasterText");
-    word->setText("faster");
-    word->setY(-word->height());
-    engine::Label* text = banner->addChild(std::move(word));
-    _banner = _feedbackHolder->addChild(std::move(banner));
-    _bannerTween = std::make_shared<engine::Tween>(text, kSlideSeconds);
-    _bannerTween->animate(engine::Tween::Property::Y, (height - text->height()) / 2)
-        .onComplete({lifeToken(), [this] {
-                         pausableAfter(_bannerHold, kBannerHoldMs, [this] { slidePanelOff(0); });
-                     }});
-    _bannerDrop = _clock.juggler().add(_bannerTween, text->lifeToken());
-    sound().playSoundOnceById("FasterSound");
+    _fasterBanner.drop(*_feedbackHolder, _viewColor, _clock,
+                       {lifeToken(), [this] {
+                            pausableAfter(_bannerHold, kBannerHoldMs, [this] { slidePanelOff(0); });
+                        }});
 }
 
 // ---- Power-ups -------------------------------------------------------------------------------
@@ -454,12 +337,6 @@ void GameViewBase::autoAnswerHandler() {
 }
 
 // ---- Level change, daily challenge -----------------------------------------------------------
-
-void GameViewBase::levelUpdated(const GameBaseVO& vo, bool showNotification) {
-    _round.moveToLevelOf(vo);
-    showLevel();
-    if (showNotification) this->showNotification(_round.unlockNotice());
-}
 
 void GameViewBase::levelReached(const std::optional<GameRound::Notice>& unlocked) {
     showLevel();
@@ -567,23 +444,10 @@ void GameViewBase::runBonusStage(const std::string& level, std::function<void()>
 // ---- Timers and disposal ---------------------------------------------------------------------
 
 void GameViewBase::holdTouchesThen(int ms, std::function<void()> then) {
-    releaseTouches();
-    const engine::Stage& stage = *this->stage();
-    auto blocker = std::make_unique<engine::Quad>(stage.stageWidth(), stage.stageHeight());
-    blocker->setAlpha(0);
-    blocker->setName("touchBlocker");
-    _touchBlocker = addChild(std::move(blocker));
-    pausableAfter(_hold, ms, [this, then = std::move(then)] {
-        releaseTouches();
-        then();
-    });
+    _touchBlocker.holdThen(ms, std::move(then));
 }
 
-void GameViewBase::releaseTouches() {
-    _hold.reset();
-    if (_touchBlocker) engine::disposeLater(_touchBlocker->removeFromParent());
-    _touchBlocker = nullptr;
-}
+void GameViewBase::releaseTouches() { _touchBlocker.release(); }
 
 void GameViewBase::pausableAfter(engine::Handle& slot, int ms, std::function<void()> fn) {
     slot = _clock.after(ms, [this, where = &slot, fn = std::move(fn)] {
@@ -603,12 +467,10 @@ void GameViewBase::dispose() {
     releaseTouches();
     _playTime.reset();
     _round.forgetAsked();
-    _controlListeners.clear();
-    _powerUps.reset();
-    _labelDelay.reset();
+    _furniture.clear();
     _flash.reset();
     _quitDecline.reset();
     _panelSlide.reset();
-    _bannerDrop.reset();
+    _fasterBanner.stop();
     BaseView::dispose();
 }

@@ -21,14 +21,13 @@
 #include "utils/ReloadableGame.h"
 #include "views/BaseView.h"
 #include "views/gameView/EndOfPlay.h"
-#include "views/gameView/PowerUpBar.h"
+#include "views/gameView/FasterBanner.h"
+#include "views/gameView/GameFurniture.h"
 #include "views/gameView/QuestionBoard.h"
 #include "views/gameView/QuitConfirmation.h"
+#include "views/gameView/TouchBlocker.h"
 
 namespace engine {
-class Button;
-class Image;
-class Label;
 class Quad;
 class Sprite;
 class Tween;
@@ -65,7 +64,6 @@ public:
 
     const std::string& viewId() const { return _viewId; }
     std::uint32_t viewColor() const { return _viewColor; }
-    const std::string& gameLevel() const { return _round.level(); }
     bool isMixedBagView() const { return _isMixedBagView; }
     int lifeCount() const { return _round.lives(); }
     const std::vector<std::shared_ptr<GameBaseVO>>& askedVOs() const { return _round.askedVOs(); }
@@ -93,10 +91,6 @@ public:
 
     // Returns the player's count of `type` as it was and takes one away (0 stays 0).
     std::int64_t getAndRemoveABonus(const std::string& type);
-    static std::size_t getCorrectAnswerCount(
-        const std::vector<std::shared_ptr<GameBaseVO>>& voArr) {
-        return voArr.size();
-    }
 
     QuestionTimerBar* timerBar() const { return _timerBar; }
     FeedbackPanel* feedbackPanel() const { return _feedbackHolder; }
@@ -109,12 +103,12 @@ protected:
                  std::shared_ptr<GameBaseVO> mixedBagVO);
 
     // Layout services, in the order a game calls them.
-    engine::Quad* addBackground();
+    engine::Quad* addBackground() { return _furniture.addBackground(_viewColor); }
     void addButtons();
     void addProgressBar();
     // The question label, hidden until it gets a text, in bold type of `baseSize` points.
-    void addQuestionLabel(float baseSize = QUESTION_SIZE);
-    void addTextToQuestionLabel(const std::string& text);
+    void addQuestionLabel(float baseSize = QUESTION_SIZE) { _furniture.addQuestionLabel(baseSize); }
+    void addTextToQuestionLabel(const std::string& text) { _furniture.showQuestion(text); }
     void addFeedback();
 
     // After 200 ms (a pausable timeout) sends "GAME_VIEW_LAUNCHED", then runs `ask`.
@@ -142,7 +136,6 @@ protected:
     // A wrong try at the question asked, `given` the answer tried, for the grown-ups' report.
     static void noteWrongTry(const std::string& given);
     void checkDailyChallengeComplete(bool isCorrect);
-    void levelUpdated(const GameBaseVO& vo, bool showNotification);
     // The question `source` draws after `answered`; on a level change, the first question of the
     // new level, announced with its unlock notification when that level is reached the first time.
     template <class Source>
@@ -150,7 +143,7 @@ protected:
     bool bonusStageDue() const { return _round.bonusStageDue(); }
     void showEndGameScreen();
     // The four power-up labels from the player's counts.
-    void refreshPowerUpLabels();
+    void refreshPowerUpLabels() { _furniture.refreshPowerUps(); }
     // Hides or shows the cover that hides the game while the panel leaves before a bonus stage.
     void showCover(bool shown);
     // Runs a bonus stage at `level`, then `next`; ends the game when the player quit inside it.
@@ -176,12 +169,8 @@ protected:
     bool _isAutoAns = false;
 
 private:
-    void addBackButton(float size);
-    void addLevelIndicator(float size);
-    void addPowerUpBar();
     // Passes at most one speed-up mark; true when one was passed.
     bool speedUpStep();
-    void showFasterIndicator(int count);
     void fasterAnimation();
     void slidePanelOff(double delay);
     void panelOff();
@@ -200,31 +189,26 @@ private:
 
     GameRound _round;
 
-    engine::Button* _backButton = nullptr;
-    engine::Label* _levelIndicator = nullptr;
-    engine::Image* _fasterIndicator = nullptr;
-    std::optional<PowerUpBar> _powerUps;
+    GameFurniture _furniture{*this, _clock};
     QuestionTimerBar* _timerBar = nullptr;
-    engine::Label* _questionLabel = nullptr;
     FeedbackPanel* _feedbackHolder = nullptr;
     engine::Quad* _viewHide = nullptr;
-    engine::Sprite* _banner = nullptr;
+    FasterBanner _fasterBanner;
     QuitConfirmation _quit{[this](bool yes) { confirmQuit(yes); }};
     EndOfPlay _end{*this,
                    _viewColor,
                    {[this](bool saved) { onSaveMe(saved); },
                     [this](bool tryAgain) { endScreenClosed(tryAgain); }}};
-    engine::DisplayObject* _touchBlocker = nullptr;
+    TouchBlocker _touchBlocker{*this, _clock};
     float _timerBarTop = 0, _timerBarHeight = 0;
     double _answerShownAtMs = -1;
     std::unique_ptr<PlayTimeCounter> _playTime;
 
-    std::vector<engine::Handle> _controlListeners;
     engine::Handle _scoreCountListener;
-    engine::Handle _labelDelay, _flash, _quitDecline, _panelSlide, _bannerDrop;
+    engine::Handle _flash, _quitDecline, _panelSlide;
     std::function<void()> _flashCallback;
-    std::shared_ptr<engine::Tween> _panelTween, _bannerTween;
-    engine::Handle _scoreHold, _fasterDelay, _bannerHold, _launch, _hold;
+    std::shared_ptr<engine::Tween> _panelTween;
+    engine::Handle _scoreHold, _fasterDelay, _bannerHold, _launch;
 };
 
 template <class Source>
