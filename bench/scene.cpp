@@ -75,7 +75,7 @@ struct Scene {
     void frame() {
         clock.setNow(clock.nowMs() + 1000.0 / 60.0);
         app.frame();
-        if (app.collectChanges()) renderer.draw(app.batch(), 0, app.damage());
+        if (app.collectChanges(renderer)) renderer.draw(app.batch(), 0, app.damage());
     }
 };
 

@@ -66,9 +66,10 @@ void Application::tickAsleep() {
     lastFrameMs_ = clock_.nowMs();
 }
 
-bool Application::collectChanges() {
+bool Application::collectChanges(const Renderer& renderer) {
     if (!running_) return false;
     stage_->renderFrame(batch_);
+    damage_.setPixelGrid(renderer.pixelGrid());
     return damage_.collect(batch_, stage_->color(), nativeStage_.width(), nativeStage_.height());
 }
 

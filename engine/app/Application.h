@@ -14,6 +14,7 @@
 #include "engine/display/Stage.h"
 #include "engine/render/DamageTracker.h"
 #include "engine/render/RenderBatch.h"
+#include "engine/render/Renderer.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Handle.h"
 #include "engine/runtime/Timers.h"
@@ -54,8 +55,9 @@ public:
     // slept does not count towards the next frame's animation step.
     void tickAsleep();
     // Collects the stage's quads into batch(); true when they make another picture than the
-    // one last drawn, which the caller then draws where damage() says. False while stopped.
-    bool collectChanges();
+    // one `renderer` last drew, which the caller then draws there where damage() says. False
+    // while stopped.
+    bool collectChanges(const Renderer& renderer);
     // What the frame collected last must draw again: the whole picture or some rectangles.
     const Damage& damage() const { return damage_.damage(); }
     // The drawn picture is gone (a resize, a lost GPU, an uncovered window): the next frame is

@@ -140,9 +140,25 @@ bool DamageTracker::samePiece(const Frame& old, int oldIndex, const Frame& now,
                     now.quadPages.begin() + b.firstQuad)) {
         return false;
     }
-    return std::memcmp(&old.vertices[static_cast<std::size_t>(a.firstQuad) * 4],
-                       &now.vertices[static_cast<std::size_t>(b.firstQuad) * 4],
-                       count * 4 * sizeof(Vertex)) == 0;
+    return sameVertices(&old.vertices[static_cast<std::size_t>(a.firstQuad) * 4],
+                        &now.vertices[static_cast<std::size_t>(b.firstQuad) * 4], count * 4);
+}
+
+bool DamageTracker::sameVertices(const Vertex* a, const Vertex* b, std::size_t count) const {
+    if (!grid_) return std::memcmp(a, b, count * sizeof(Vertex)) == 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!grid_->samePixel(a[i].x, a[i].y, b[i].x, b[i].y) || a[i].r != b[i].r ||
+            a[i].g != b[i].g || a[i].b != b[i].b || a[i].a != b[i].a || a[i].u != b[i].u ||
+            a[i].v != b[i].v) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void DamageTracker::setPixelGrid(std::optional<PixelGrid> grid) {
+    if (grid != grid_) valid_ = false;
+    grid_ = grid;
 }
 
 void DamageTracker::damageRect(const Rect& rect) {

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/render/Damage.h"
+#include "engine/render/PixelGrid.h"
 #include "engine/render/RenderBatch.h"
 
 namespace engine {
@@ -14,6 +16,9 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
     virtual void draw(const RenderBatch& batch, std::uint32_t clearColor, const Damage& damage) = 0;
+    // The grid positions are cut to, for a renderer that cuts them to whole pixels; none for one
+    // that draws a fraction of a pixel.
+    virtual std::optional<PixelGrid> pixelGrid() const { return std::nullopt; }
 };
 
 }  // namespace engine

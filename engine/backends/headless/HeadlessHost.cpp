@@ -109,7 +109,7 @@ void HeadlessHost::step() {
     double start = frameListener_ ? threadCpuMs() : 0;
     app_->frame();
     FrameCost cost;
-    if (frameRenderer_ && app_->collectChanges()) {
+    if (frameRenderer_ && app_->collectChanges(*frameRenderer_)) {
         frameRenderer_->draw(app_->batch(), stage().color(), app_->damage());
         // The software renderer queues its work until a flush: the frame's cost includes it.
         if (frameRenderer_ == renderer_.get()) SDL_RenderFlush(sdlRenderer_);
@@ -190,7 +190,8 @@ void HeadlessHost::gainFocus() {
 
 void HeadlessHost::drawPicture() {
     if (frameRenderer_ == renderer_.get()) {
-        if (app_->collectChanges()) renderer_->draw(app_->batch(), stage().color(), app_->damage());
+        if (app_->collectChanges(*renderer_))
+            renderer_->draw(app_->batch(), stage().color(), app_->damage());
     } else {
         RenderBatch& batch = app_->batch();
         stage().renderFrame(batch);

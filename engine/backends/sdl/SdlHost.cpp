@@ -388,7 +388,7 @@ void SdlHost::resizeToOutput() {
 }
 
 void SdlHost::drawFrame() {
-    if (!app_->collectChanges()) return;
+    if (!app_->collectChanges(*renderer_)) return;
     if (onSurface_) {
         drawOnSurface();
         return;

@@ -80,6 +80,13 @@ void SdlRenderer::draw(const RenderBatch& batch, std::uint32_t clearColor, const
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+std::optional<PixelGrid> SdlRenderer::pixelGrid() const {
+    if (!software_) return std::nullopt;
+    PixelGrid grid;
+    SDL_RenderGetScale(renderer_, &grid.scaleX, &grid.scaleY);
+    return grid;
+}
+
 void SdlRenderer::drawRuns(const RenderBatch& batch, const SDL_Rect* area) {
     const auto* vertices = reinterpret_cast<const SDL_Vertex*>(batch.vertices().data());
     const int vertexCount = static_cast<int>(batch.vertices().size());

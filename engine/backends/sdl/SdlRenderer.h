@@ -31,6 +31,8 @@ public:
     // Clears to `clearColor` (0xRRGGBB) and draws the batch, whole or inside the damage's
     // rectangles, on the renderer's current target; the caller presents.
     void draw(const RenderBatch& batch, std::uint32_t clearColor, const Damage& damage) override;
+    // SDL's software renderer cuts each corner, once scaled, to a whole pixel.
+    std::optional<PixelGrid> pixelGrid() const override;
     std::shared_ptr<TexturePage> createPage(const Bitmap& bitmap, bool smooth = true) override;
     std::shared_ptr<TexturePage> createPaintedPage(const Bitmap& bitmap, Painter repaint,
                                                    bool smooth = true) override;

@@ -126,6 +126,8 @@ TEST_F(DamageFixture, EveryChangeDrawnIntoTheKeptPictureEqualsAWholeRedraw) {
     const std::vector<Case> cases = {
         {"a picture moved by whole pixels", [&] { image->setPosition(30, 14); }},
         {"a picture moved by part of a pixel", [&] { image->setPosition(30.4f, 14.7f); }},
+        {"a picture moved by part of a pixel over a pixel's edge",
+         [&] { image->setPosition(31.1f, 14.9f); }},
         {"a turned picture turned further", [&] { turned->setRotation(0.9f); }},
         {"a picture scaled", [&] { image->setScale(1.5f); }},
         {"alpha", [&] { image->setAlpha(0.45f); }},
@@ -202,6 +204,15 @@ TEST_F(DamageFixture, ChangesThatCannotBeSeenDrawNothing) {
              backdrop->setColor(0x00ff00);
          }},
         {"an object put back where it was", [&] { image->setX(image->x()); }},
+        {"a move that keeps every corner in its pixel",
+         [&] { image->setPosition(image->x() + 0.3f, image->y() + 0.2f); }},
+        {"a turned object's move that keeps every corner in its pixel",
+         [&] {
+             turned->setVisible(true);
+             host.advance(20);
+             frames = 0;
+             turned->setPosition(turned->x() + 0.01f, turned->y() + 0.01f);
+         }},
     };
     for (const auto& c : cases) {
         frames = 0;
