@@ -3,6 +3,7 @@
 // run on its clock, and nothing registers itself anywhere.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "GameFlowFixture.h"
@@ -28,6 +29,13 @@ struct Look {
     float panelX = 0;  // the slide off
     bool operator==(const Look&) const = default;
 };
+
+std::ostream& operator<<(std::ostream& out, const Look& look) {
+    return out << "points " << look.points << ", background " << std::hex << look.background
+               << std::dec << (look.blocked ? ", blocked" : "")
+               << (look.panelShown ? ", panel at " : ", panel away at ") << look.panelX
+               << ", score " << look.score << ", cheer frame " << look.cheerFrame;
+}
 
 Look lookOf(GameFlow& flow) {
     Look look;
