@@ -61,6 +61,11 @@ void LocalClock::resume() {
     schedule();
 }
 
+bool LocalClock::isRunning() const {
+    if (paused_) return false;
+    return !parent_ || (parentAlive() && parent_->isRunning());
+}
+
 Handle LocalClock::parentAfter(double delayMs, std::function<void()> fn) {
     if (!parent_) return rootTimers_->after(delayMs, std::move(fn));
     return parent_->after(delayMs, std::move(fn));

@@ -50,6 +50,8 @@ public:
     void pause();
     void resume();
     bool isPaused() const { return paused_; }
+    // Whether its time moves: neither it nor a clock above it is paused.
+    bool isRunning() const;
     // Timers waiting on this clock (not counting clocks under it).
     std::size_t pendingCount() const { return timers_.pendingCount(); }
 

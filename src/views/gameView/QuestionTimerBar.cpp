@@ -86,7 +86,8 @@ void QuestionTimerBar::pause() {
 }
 
 bool QuestionTimerBar::isRunning() const {
-    return static_cast<bool>(_shrink) && _tween && !_tween->isComplete() && !_tween->paused();
+    return static_cast<bool>(_shrink) && _tween && !_tween->isComplete() && !_tween->paused() &&
+           clock().isRunning();
 }
 
 std::uint32_t QuestionTimerBar::innerColor() const { return _inner->color(); }

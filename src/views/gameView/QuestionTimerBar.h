@@ -36,6 +36,7 @@ public:
     void pause();
 
     bool hasRun() const { return static_cast<bool>(_tween); }
+    // Shrinking now: started, not done, and held neither by pause() nor by a paused clock.
     bool isRunning() const;
     int points() const { return _points; }
     // How far the last shrink got, in seconds: where it was held, or its whole time once done.

@@ -108,15 +108,20 @@ TEST_F(LocalClockTest, PausingAParentHoldsEveryClockUnderItAndItsOwnPauseStays) 
     EXPECT_NEAR(onDialog->seconds, 0.3, 1e-9);
     EXPECT_EQ(fired.size(), 3u);
     EXPECT_DOUBLE_EQ(dialog.nowMs(), 300);
+    EXPECT_FALSE(dialog.isRunning());
+    EXPECT_FALSE(dialog.isPaused());
 
     dialog.pause();
     top.resume();
+    EXPECT_TRUE(screen.isRunning());
+    EXPECT_FALSE(dialog.isRunning());
     advance(200);
     EXPECT_NEAR(onScreen->seconds, 0.5, 1e-9);
     EXPECT_NEAR(onDialog->seconds, 0.3, 1e-9);
     EXPECT_EQ(fired.size(), 3u);
 
     dialog.resume();
+    EXPECT_TRUE(dialog.isRunning());
     advance(200);
     EXPECT_NEAR(onDialog->seconds, 0.5, 1e-9);
     EXPECT_EQ(fired.size(), 5u);

@@ -55,6 +55,7 @@ Look lookOf(GameFlow& flow) {
 void holdsThroughAPause(GameFlow& flow) {
     const Look before = lookOf(flow);
     flow.game->root().pauseApp();
+    EXPECT_FALSE(flow.questionRuns()) << "a question held by the pause is not being timed";
     flow.advance(kPausedMs);
     EXPECT_EQ(lookOf(flow), before);
     flow.game->root().resumeApp();
