@@ -7,6 +7,7 @@ packages=(
     nlohmann-json3-dev libpugixml-dev libstb-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     python3 librsvg2-bin fonts-open-sans fonts-roboto espeak-ng sox libsox-fmt-all vorbis-tools
+    optipng
     xvfb xauth xdotool x11-utils x11-apps openbox
     dpkg-dev file lintian desktop-file-utils appstream util-linux
     emscripten nodejs chromium
