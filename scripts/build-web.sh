@@ -10,12 +10,14 @@ prefix=$(./scripts/build-web-libs.sh)
 find "$web_cache_root" -maxdepth 1 -name 'libs-*' ! -path "$prefix" -exec rm -rf {} +
 jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$jobs" --target assets
+# The browser tests compare an export with the desktop driver's.
+cmake --build build -j "$jobs" --target assets mathsapp-driver
 # CMake keeps the libraries it found: a build folder made on an earlier prefix starts afresh.
 if [ -f build-web/CMakeCache.txt ] && ! grep -qx "CMAKE_PREFIX_PATH:UNINITIALIZED=$prefix" build-web/CMakeCache.txt; then
     rm -f build-web/CMakeCache.txt
 fi
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
-    -DMATHSAPP_BUILD_ASSETS=OFF -DMATHSAPP_ASSET_DIR="$PWD/build/assets" >/dev/null
+    -DMATHSAPP_BUILD_ASSETS=OFF -DMATHSAPP_ASSET_DIR="$PWD/build/assets" \
+    -DMATHSAPP_DESKTOP_DRIVER="$PWD/build/mathsapp-driver" >/dev/null
 cmake --build build-web -j "$jobs"

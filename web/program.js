@@ -2,7 +2,7 @@
 // and fetches the assets into the program's file system (the fonts, the sounds and the one
 // picture folder the page asked for, Module.pindoDensity). Module.persistStore copies the
 // store's folder back to IndexedDB; Module.pindoStore counts the copies asked for and done, so
-// that the page knows what is safely kept.
+// that the page knows what is safely kept. Module.download offers a file the game exports.
 Module.preRun = Module.preRun || [];
 Module.pindoStore = {requested: 0, kept: 0, failures: 0};
 
@@ -35,6 +35,28 @@ Module.persistStore = (function () {
     }
   };
 })();
+
+// Offers `bytes` as a download named `name`; 1 once the browser has it, 0 (and why, in the
+// console) when it refused.
+Module.download = function (name, type, bytes) {
+  try {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes.slice()], {type: type}));
+    link.download = name;
+    link.style.display = 'none';
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    // The browser reads the file after the click, in a later task.
+    setTimeout(function () {
+      URL.revokeObjectURL(link.href);
+    }, 60000);
+    return 1;
+  } catch (error) {
+    Module.printErr('the download could not start: ' + error);
+    return 0;
+  }
+};
 
 Module.preRun.push(function () {
   // SDL keeps the app's preference folder, the store, under /libsdl.

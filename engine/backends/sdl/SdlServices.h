@@ -1,6 +1,7 @@
 // The platform services of the game on a device: the store in the app's preference folder, SDL
-// sound, the local analytics queue, the real device, an unseeded random source and (on desktop)
-// no advertising. Installs them in the service registry while it lives.
+// sound, the local analytics queue, the real device, an unseeded random source, no advertising,
+// and exports into the documents folder (in a browser: downloads). Installs them in the service
+// registry while it lives.
 #pragma once
 
 #include <memory>
@@ -9,12 +10,16 @@
 #include "engine/backends/sdl/SdlDevice.h"
 #include "engine/backends/sdl/SdlSound.h"
 #include "engine/runtime/AnalyticsUploader.h"
-#include "engine/runtime/DocumentsFolderExport.h"
 #include "engine/runtime/LocalAnalytics.h"
 #include "engine/runtime/LocalStore.h"
 #include "engine/runtime/NoAdvertising.h"
 #include "engine/runtime/StoreLock.h"
 #include "engine/runtime/SystemRandom.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/backends/sdl/web/BrowserDownload.h"
+#else
+#include "engine/runtime/DocumentsFolderExport.h"
+#endif
 
 namespace engine {
 
@@ -39,8 +44,11 @@ private:
     SdlDevice device_;
     SystemRandom random_;
     NoAdvertising advertising_;
-    // The desktop's documents folder; a browser build gives its own FileExport (a download).
+#ifdef __EMSCRIPTEN__
+    BrowserDownload exports_;
+#else
     DocumentsFolderExport exports_;
+#endif
 };
 
 }  // namespace engine
