@@ -38,14 +38,18 @@ test('the page names its manifest and the mascot icons phones ask for', async ()
 });
 
 test('each screen fetches one picture folder, by its pixel ratio', async () => {
-  for (const [screen, wanted, unwanted] of [[PHONE, '/assets/2x/', '/assets/1x/'],
-    [{...TABLET, deviceScaleFactor: 1}, '/assets/1x/', '/assets/2x/']]) {
+  for (const [screen, wanted, unwanted] of [[PHONE, '2x', '1x'],
+    [{...TABLET, deviceScaleFactor: 1}, '1x', '2x']]) {
     server.requests.length = 0;
     const player = await Player.open(browser, server.url, screen);
     await player.started();
+    // The service worker keeps what the page fetched: once it has, no request of this screen's
+    // is still on its way to reach the next screen's list.
+    await untilKeptOffline(player.page, wanted);
     const assets = server.requests.filter((file) => file.startsWith('/assets/'));
-    assert.ok(assets.some((file) => file.startsWith(wanted)), `${wanted} in ${assets}`);
-    assert.ok(!assets.some((file) => file.startsWith(unwanted)), `${unwanted} in ${assets}`);
+    assert.ok(assets.some((file) => file.startsWith(`/assets/${wanted}/`)), `${wanted} in ${assets}`);
+    assert.ok(!assets.some((file) => file.startsWith(`/assets/${unwanted}/`)),
+        `${unwanted} in ${assets}`);
     await player.page.close();
   }
 });
