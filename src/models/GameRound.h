@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "models/SpeedUpRecord.h"
@@ -51,6 +52,8 @@ public:
     const std::string& level() const { return _level; }
     int lives() const { return _lives; }
     const std::shared_ptr<SpeedUpRecord>& faster() const { return _faster; }
+    // Steps `faster` from now on, a record another round shares.
+    void shareSpeedUps(std::shared_ptr<SpeedUpRecord> faster) { _faster = std::move(faster); }
     const std::vector<std::shared_ptr<GameBaseVO>>& askedVOs() const { return _asked; }
 
     // Starts the player's round of play.

@@ -7,14 +7,11 @@ namespace {
 
 struct Registry {
     ReloadableGame* gameInProgress = nullptr;
-    ReloadableGame* mixedBag = nullptr;
 };
 
 Registry& registry() { return GameContext::current().part<Registry>(); }
 
 }  // namespace
-
-ReloadableGame*& CustomTools::currentMixedBagViewInstance() { return registry().mixedBag; }
 
 void CustomTools::setCurrentGameInprogress(ReloadableGame* screen) {
     registry().gameInProgress = screen;
@@ -30,5 +27,4 @@ ReloadableGame* CustomTools::currentGameInprogress() { return registry().gameInP
 
 void CustomTools::forgetGame(const ReloadableGame* screen) {
     if (registry().gameInProgress == screen) registry().gameInProgress = nullptr;
-    if (registry().mixedBag == screen) registry().mixedBag = nullptr;
 }

@@ -1,5 +1,5 @@
 // The game context's record of the game screen whose question is being timed, so a resume of the
-// app can ask a fresh question, and of the mixed game screen while it is shown. What runs on time
+// app can ask a fresh question. What runs on time
 // needs no registering: it runs on its screen's clock, which the app pauses (GameContext::clock).
 #pragma once
 
@@ -8,9 +8,6 @@ class ReloadableGame;
 class CustomTools {
 public:
     CustomTools() = delete;
-
-    // The mixed game screen while it is shown, or nullptr.
-    static ReloadableGame*& currentMixedBagViewInstance();
 
     static void setCurrentGameInprogress(ReloadableGame* screen);
     static void removeCurrentGameInprogress();

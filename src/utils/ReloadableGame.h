@@ -1,5 +1,5 @@
 // A game screen that can start its question over: `init()` prepares and asks a fresh one.
-// It leaves the CustomTools registry (game in progress, mixed game) when it is destroyed.
+// It leaves the CustomTools registry (the game in progress) when it is destroyed.
 #pragma once
 
 class ReloadableGame {

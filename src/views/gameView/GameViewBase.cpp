@@ -26,7 +26,6 @@
 #include "views/NotificationView.h"
 #include "views/gameView/FeedbackPanel.h"
 #include "views/gameView/GameLauncher.h"
-#include "views/gameView/MixedBagSlots.h"
 #include "views/gameView/PlayTimeCounter.h"
 #include "views/gameView/QuestionTimerBar.h"
 
@@ -44,11 +43,6 @@ constexpr double kDeclineMs = 200;
 UserDataModel& userData() { return UserDataModel::getInstance(); }
 SoundManager& sound() { return SoundManager::getInstance(); }
 const SettingsVO& grownUpSettings() { return SettingsManager::getInstance().settings(); }
-
-std::shared_ptr<SpeedUpRecord> speedUpRecord(bool embedded) {
-    return embedded && MixedBagSlots::fasterobj() ? MixedBagSlots::fasterobj()
-                                                  : std::make_shared<SpeedUpRecord>();
-}
 }  // namespace
 
 GameViewBase::GameViewBase(std::string viewId, std::uint32_t viewColor,
@@ -58,7 +52,7 @@ GameViewBase::GameViewBase(std::string viewId, std::uint32_t viewColor,
       _viewColor(viewColor),
       _isMixedBagView(mixedBagVO != nullptr),
       _mixedBagVO(std::move(mixedBagVO)),
-      _round(_viewId, speedUpRecord(_isMixedBagView)) {
+      _round(_viewId) {
     setName("gameView");
     setClock(&_clock);
 }
@@ -113,7 +107,6 @@ void GameViewBase::addProgressBar() {
     float f = static_cast<float>(assetLoader().fontScaleFactor());
     auto bar = std::make_unique<QuestionTimerBar>(
         width * GameStyle::TIMER_BAR_WIDTH, _timerBarHeight, Fonts::myriadProBold, kCounterSize * f,
-        [](int points) { MixedBagSlots::roundScore() = points; },
         [this] { progressBarCompleted(); });
     bar->setPosition((width - width * GameStyle::TIMER_BAR_WIDTH) / 2, _timerBarTop);
     _timerBar = addChild(std::move(bar));
@@ -283,12 +276,14 @@ void GameViewBase::panelOff() {
 
 bool GameViewBase::speedUpStep() {
     GameRound::SpeedUp step = _round.speedUpStep();
-    if (step.startedOver) {
-        _furniture.showSpeedUps(0);
-        MixedBagSlots::fasterobj() = _round.faster();
-    }
+    if (step.startedOver) _furniture.showSpeedUps(0);
     if (step.passed) _furniture.showSpeedUps(_round.faster()->count);
     return step.passed;
+}
+
+void GameViewBase::embedIn(ReloadableGame& mixedBag, const std::shared_ptr<SpeedUpRecord>& faster) {
+    _restarts = &mixedBag;
+    _round.shareSpeedUps(faster);
 }
 
 void GameViewBase::updateFasterIndicatorForMoxBag(const std::shared_ptr<SpeedUpRecord>& faster) {
@@ -391,11 +386,7 @@ void GameViewBase::confirmQuit(bool yes) {
     sound().playSoundOnceById("BackButton");
     _quitDecline = _clock.after(kDeclineMs, [this] {
         _quitDecline.reset();
-        if (!_isMixedBagView) {
-            init();
-        } else if (CustomTools::currentMixedBagViewInstance()) {
-            CustomTools::currentMixedBagViewInstance()->init();
-        }
+        _restarts->init();
     });
 }
 

@@ -70,6 +70,9 @@ public:
     // The speed-up record; Mixed Bag hands its shared one to the screens it embeds.
     const std::shared_ptr<SpeedUpRecord>& faster() const { return _round.faster(); }
 
+    // For the Mixed Bag screen that embeds this one: a declined quit restarts `mixedBag`, and the
+    // questions are timed by its speed-up record `faster`.
+    void embedIn(ReloadableGame& mixedBag, const std::shared_ptr<SpeedUpRecord>& faster);
     // For the Mixed Bag screen: the level of `vo`'s game on the indicator, and the speed-up
     // indicator of a shared record.
     void updateLevelIndicatorForMoxBag(const GameBaseVO& vo);
@@ -188,6 +191,8 @@ private:
     void levelReached(const std::optional<GameRound::Notice>& unlocked);
 
     GameRound _round;
+    // What a declined quit restarts: this screen, or the Mixed Bag that embeds it.
+    ReloadableGame* _restarts = this;
 
     GameFurniture _furniture{*this, _clock};
     QuestionTimerBar* _timerBar = nullptr;

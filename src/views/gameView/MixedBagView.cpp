@@ -11,7 +11,6 @@
 #include "utils/QuestionGenerator.h"
 #include "utils/SoundManager.h"
 #include "views/gameView/FeedbackPanel.h"
-#include "views/gameView/MixedBagSlots.h"
 #include "views/gameView/QuestionTimerBar.h"
 
 namespace {
@@ -20,8 +19,6 @@ UserDataModel& userData() { return UserDataModel::getInstance(); }
 
 MixedBagView::MixedBagView() : GameViewBase(MixedBagVO::ID, VIEW_COLOR, nullptr) {
     setName("mixedBagView");
-    MixedBagSlots::fasterobj().reset();
-    MixedBagSlots::roundScore() = 0;
 }
 
 std::unique_ptr<GameViewBase> MixedBagView::makeChild(const std::string& viewName,
@@ -34,7 +31,6 @@ std::unique_ptr<GameViewBase> MixedBagView::makeChild(const std::string& viewNam
 void MixedBagView::build() {
     _bg = addBackground();
     addFeedback();
-    CustomTools::currentMixedBagViewInstance() = this;
     init();
 }
 
@@ -50,12 +46,13 @@ void MixedBagView::launchChild() {
     PracticeRecord::getInstance().questionAsked(viewId(), *_nowVO);
     std::unique_ptr<GameViewBase> screen = makeChild(_nowVO->ans(), _nowVO->gameVo());
     assert(screen && "every game the Mixed Bag picks has a screen");
+    screen->embedIn(*this, faster());
     screen->setVisible(false);
     _child.replace(*this, std::move(screen));
     // Just above the background: the panel and a level notification still showing stay on top.
     setChildIndex(_child.get(), getChildIndex(_bg) + 1);
     listenToChild();
-    _child->updateFasterIndicatorForMoxBag(MixedBagSlots::fasterobj());
+    _child->updateFasterIndicatorForMoxBag(faster());
 }
 
 void MixedBagView::listenToChild() {
@@ -87,13 +84,16 @@ void MixedBagView::childEnded(const AppViewEvents::Result& result) {
 
 void MixedBagView::giveFeedback(bool isCorrect) {
     round().answerStarts();
-    const double seconds = _child && _child->timerBar() ? _child->timerBar()->elapsedSeconds() : 0;
+    const QuestionTimerBar* bar = _child ? _child->timerBar() : nullptr;
+    const double seconds = bar ? bar->elapsedSeconds() : 0;
+    // The child's bar was paused as the answer was accepted: its counter holds what it earns.
+    const std::int64_t points = bar ? bar->points() : 0;
     PracticeRecord::getInstance().questionDone(isCorrect, _nowVO->gameVo()->ans(), seconds);
     setChildIndex(feedbackPanel(), numChildren() - 1);
     checkDailyChallengeComplete(isCorrect);
     _nowVO->setIsAnsCorrect(isCorrect);
     if (isCorrect) {
-        userData().setScore(*_nowVO, static_cast<std::int64_t>(MixedBagSlots::roundScore()));
+        userData().setScore(*_nowVO, points);
         SoundManager::getInstance().playSoundOnceById("Right");
     }
     displayFeedback(*_nowVO, [this, isCorrect] {
@@ -123,8 +123,5 @@ void MixedBagView::disposeChild() { _child.clear(); }
 void MixedBagView::dispose() {
     if (isDisposed()) return;
     disposeChild();
-    if (CustomTools::currentMixedBagViewInstance() == this) {
-        CustomTools::currentMixedBagViewInstance() = nullptr;
-    }
     GameViewBase::dispose();
 }

@@ -19,7 +19,7 @@ class MixedBagView : public GameViewBase {
 public:
     static constexpr std::uint32_t VIEW_COLOR = GameTable::MIXED_BAG.color;
 
-    // Empties the speed-up record and the points slot it shares with its children.
+    // Its speed-up record is shared with every child it embeds.
     MixedBagView();
 
     // Drops the running child and asks a fresh pick at the Mixed Bag's level.

@@ -21,9 +21,8 @@ int roundHalfUp(double value) { return static_cast<int>(std::floor(value + 0.5))
 }  // namespace
 
 QuestionTimerBar::QuestionTimerBar(float width, float height, const std::string& counterFont,
-                                   float counterSize, std::function<void(int)> onTick,
-                                   std::function<void()> onComplete)
-    : _inset(height * kInsetShare), _onTick(std::move(onTick)), _onComplete(std::move(onComplete)) {
+                                   float counterSize, std::function<void()> onComplete)
+    : _inset(height * kInsetShare), _onComplete(std::move(onComplete)) {
     setName("timerBar");
     _innerWidth = width - 2 * _inset;
     _innerHeight = height - 2 * _inset;
@@ -97,7 +96,6 @@ void QuestionTimerBar::update() {
     double total = _tween->totalTime();
     showPoints(pointsAt(_fullPoints, elapsed, total));
     _inner->setColor(colorAt(elapsed, total));
-    if (_onTick) _onTick(_points);
 }
 
 void QuestionTimerBar::finish() {

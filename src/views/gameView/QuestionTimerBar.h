@@ -23,10 +23,9 @@ public:
     static constexpr std::uint32_t AMBER = GameStyle::TIMER_AMBER;
     static constexpr std::uint32_t RED = GameStyle::TIMER_RED;
 
-    // `onTick` runs with the counter's value on every frame of the shrink; `onComplete` once the
-    // bar is empty. Neither runs after a reset or a pause.
+    // `onComplete` runs once the bar is empty, never after a reset or a pause.
     QuestionTimerBar(float width, float height, const std::string& counterFont, float counterSize,
-                     std::function<void(int)> onTick, std::function<void()> onComplete);
+                     std::function<void()> onComplete);
 
     // Full again, counter at `points`, then shrinks to nothing over `seconds` of its clock.
     void start(double points, double seconds);
@@ -58,7 +57,6 @@ private:
     int _points = 0;
     engine::Quad* _inner = nullptr;
     engine::Label* _counter = nullptr;
-    std::function<void(int)> _onTick;
     std::function<void()> _onComplete;
     std::shared_ptr<engine::Tween> _tween;
     engine::Handle _shrink;

@@ -105,12 +105,10 @@ TEST_F(CustomToolsTest, ReloadAsksTheGameInProgressForAFreshQuestion) {
 
 TEST_F(CustomToolsTest, DestroyedGameScreenIsForgotten) {
     {
-        Game mixed;
-        CustomTools::setCurrentGameInprogress(&mixed);
-        CustomTools::currentMixedBagViewInstance() = &mixed;
+        Game game;
+        CustomTools::setCurrentGameInprogress(&game);
     }
     EXPECT_EQ(CustomTools::currentGameInprogress(), nullptr);
-    EXPECT_EQ(CustomTools::currentMixedBagViewInstance(), nullptr);
     CustomTools::reloadCurrentGameInprogress();
 }
 

@@ -9,11 +9,9 @@
 #include "engine/display/Quad.h"
 #include "engine/ui/Button.h"
 #include "utils/AssetLoader.h"
-#include "utils/CustomTools.h"
 #include "views/SaveMeAlertView.h"
 #include "views/gameView/CountView.h"
 #include "views/gameView/FeedbackPanel.h"
-#include "views/gameView/MixedBagSlots.h"
 #include "views/gameView/MixedBagView.h"
 
 namespace {
@@ -147,9 +145,7 @@ TEST(MixedBag, TheSpeedUpIsSharedWithTheNextChildren) {
     flow.data().resetRoundScore("Mixed_Bag", 150);
     flow.typeChildAnswer();
     flow.advance(3000);
-    ASSERT_NE(MixedBagSlots::fasterobj(), nullptr);
-    EXPECT_EQ(MixedBagSlots::fasterobj(), flow.bag()->faster());
-    EXPECT_EQ(MixedBagSlots::fasterobj()->count, 1);
+    EXPECT_EQ(flow.bag()->faster()->count, 1);
     flow.untilChildRuns();
     EXPECT_EQ(flow.child()->faster(), flow.bag()->faster());
     auto* indicator = dynamic_cast<engine::Image*>(flow.child()->getChildByName("fasterIndicator"));
@@ -179,7 +175,6 @@ TEST(MixedBag, DecliningToQuitInAChildRestartsTheMixedBagWithAFreshPick) {
     ASSERT_TRUE(flow.tap("yes"));
     flow.advance(100);
     EXPECT_EQ(GameLauncher::getInstance().gameView(), nullptr) << "the whole Mixed Bag ends";
-    EXPECT_EQ(CustomTools::currentMixedBagViewInstance(), nullptr);
 }
 
 TEST(MixedBag, AResumeRestartsAQuestionInAChildButNothingBetweenQuestions) {
