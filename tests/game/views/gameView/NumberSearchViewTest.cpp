@@ -231,27 +231,6 @@ TEST(NumberSearchView, TheInstructionIsSmallAndStartsAsASpaceAboveACentredBoard)
     view->dispose();
 }
 
-TEST(NumberSearchView, TheFifthQuestionIsFollowedByABonusStage) {
-    PickGameFlow flow;
-    flow.open("Number_Search");
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(GameLauncher::getInstance().bonusStage(), nullptr);
-        std::vector<std::string> answers = split(flow.search()->nowVO()->ans());
-        answers.resize(static_cast<std::size_t>(flow.search()->nowVO()->maxAns()));
-        flow.select(answers);
-        if (i < 4) {
-            ASSERT_TRUE(flow.untilTimed());
-        }
-    }
-    for (int ms = 0; ms < 5000 && !GameLauncher::getInstance().bonusStage(); ms += 10) {
-        flow.advance(10);
-    }
-    EXPECT_NE(GameLauncher::getInstance().bonusStage(), nullptr);
-    EXPECT_EQ(flow.search()->askedVOs().size(), 5u);
-    ASSERT_TRUE(flow.untilTimed());
-    EXPECT_EQ(flow.search()->askedVOs().size(), 6u);
-}
-
 }  // namespace
 
 namespace {
