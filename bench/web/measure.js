@@ -1,8 +1,10 @@
 // Figures of the web version in headless Chromium, printed as one line of JSON: the bytes a
 // first visit transfers at 2x and at 1x (from a server that compresses as a static host does),
 // the time from a warm start (everything kept by the service worker) to the first drawn home
-// screen, the CPU of the page's renderer and GPU processes on a still screen, and the time the
-// game's turns take per frame on a running question.
+// screen, the CPU of the page's renderer and GPU processes on a still screen (the menu with its
+// music, the same with the page's sound stopped, the home screen once its hint has stopped
+// blinking), and the time the game's turns take on a running question on a 720 by 1280 canvas,
+// the desktop window's size.
 // Usage: node bench/web/measure.js SITE-TEST-FOLDER
 import {createServer} from 'node:http';
 import {readFileSync, readdirSync} from 'node:fs';
@@ -136,7 +138,9 @@ async function cpuPercent(browser, seconds) {
 }
 
 // The game's turns on a running question: the time each takes, in milliseconds, over 3 s.
-async function questionFrames(player) {
+async function questionFrames(browser, url) {
+  const player = await Player.open(browser, url, {width: 360, height: 640, deviceScaleFactor: 2});
+  await player.started();
   await player.openGame('button_0', 'Addition');
   await player.until((state) => state.questionTimed, 'a timed question');
   return player.page.evaluate(() => new Promise((resolve) => {
@@ -178,11 +182,16 @@ await player.tap('menuButton');
 await player.until((state) => state.screen === 'menu', 'the menu');
 await sleep(2000);
 const stillMenu = await cpuPercent(browser, 10);
+await page.evaluate(() => Module.SDL2.audioContext.suspend());
+await sleep(1000);
+const stillMenuSoundStopped = await cpuPercent(browser, 10);
+await page.evaluate(() => Module.SDL2.audioContext.resume());
 await player.tap('menuBack');
 await player.until((state) => state.screen === 'home', 'home');
-await sleep(15000);
+// The hint blinks for its first 160 s on the home screen (HomeScreen::HINT_BLINK_*).
+await sleep(170000);
 const stillHome = await cpuPercent(browser, 10);
-const question = await questionFrames(player);
+const question = await questionFrames(browser, url);
 await browser.close();
 server.close();
 await removeProfile(high.profile);
@@ -193,6 +202,7 @@ console.log(JSON.stringify({
   programGzipMB: megabytes(programBytes[0] + programBytes[1]),
   programGzipBytes: {js: programBytes[0], wasm: programBytes[1]},
   warmStartToHomeMs: {median: starts[2], runs: starts},
-  stillCpuPercent: {menu: stillMenu, homeAfter15s: stillHome},
+  stillCpuPercent: {menu: stillMenu, menuSoundStopped: stillMenuSoundStopped,
+    homeHintStopped: stillHome},
   runningQuestionTurn: question,
 }));
