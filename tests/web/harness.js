@@ -3,6 +3,7 @@
 // puppeteer-core, and a player that finds the game's controls by name through the test build's
 // "tree" and "state", as the driver tests do, and touches them as a finger would.
 import {createServer} from 'node:http';
+import {after, before} from 'node:test';
 import {mkdtemp, readFile, rm} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import path from 'node:path';
@@ -79,6 +80,23 @@ export function launch(profile) {
       '--disable-background-timer-throttling',
     ],
   });
+}
+
+// A server of the site, a browser profile and a browser on it for every test of the calling file:
+// started before its first test and closed after its last. The fields are there once started.
+export function useBrowser() {
+  const session = {};
+  before(async () => {
+    session.server = await serve();
+    session.profile = await makeProfile();
+    session.browser = await launch(session.profile);
+  });
+  after(async () => {
+    await session.browser.close();
+    await session.server.close();
+    await removeProfile(session.profile);
+  });
+  return session;
 }
 
 export const PHONE = {width: 390, height: 844, deviceScaleFactor: 3};

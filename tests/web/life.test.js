@@ -1,24 +1,10 @@
 // The page's life is the game's: hidden, it pauses everything as a lost focus does, and back in
 // sight the game goes on with a fresh question; a second finger is no second tap.
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 import assert from 'node:assert/strict';
-import {Player, launch, makeProfile, removeProfile, serve, sleep} from './harness.js';
+import {Player, sleep, useBrowser} from './harness.js';
 
-let server;
-let profile;
-let browser;
-
-before(async () => {
-  server = await serve();
-  profile = await makeProfile();
-  browser = await launch(profile);
-});
-
-after(async () => {
-  await browser.close();
-  await server.close();
-  await removeProfile(profile);
-});
+const session = useBrowser();
 
 // The page goes out of sight (another app in front) or back, as the browser tells a page.
 function setHidden(page, hidden) {
@@ -31,7 +17,7 @@ function setHidden(page, hidden) {
 }
 
 test('a hidden page pauses the question\'s timer and costs no life', async () => {
-  const player = await Player.open(browser, server.url);
+  const player = await Player.open(session.browser, session.server.url);
   await player.started();
   await player.openGame('button_0', 'Addition');
   await player.until((state) => state.questionTimed, 'a timed question');
@@ -52,7 +38,7 @@ test('a hidden page pauses the question\'s timer and costs no life', async () =>
 // Headless Chromium lets sound start without a touch, so the sound is held as a phone's
 // browser holds it until the first touch.
 test('held sound starts at the first touch', async () => {
-  const player = await Player.open(browser, server.url);
+  const player = await Player.open(session.browser, session.server.url);
   await player.started();
   await player.page.evaluate(() => Module.SDL2.audioContext.suspend());
   await sleep(300);
@@ -65,7 +51,7 @@ test('held sound starts at the first touch', async () => {
 });
 
 test('a second finger on the glass is not a second tap', async () => {
-  const player = await Player.open(browser, server.url);
+  const player = await Player.open(session.browser, session.server.url);
   await player.started();
   const menu = await player.centreOf('menuButton');
   const client = await player.page.target().createCDPSession();

@@ -1,29 +1,14 @@
 // Installable and offline: after a first visit the service worker starts the game with no
 // network, having fetched only the one picture folder the screen needs.
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 import assert from 'node:assert/strict';
-import {PHONE, Player, TABLET, launch, makeProfile, removeProfile, serve,
-  untilKeptOffline} from './harness.js';
+import {PHONE, Player, TABLET, untilKeptOffline, useBrowser} from './harness.js';
 
-let server;
-let profile;
-let browser;
-
-before(async () => {
-  server = await serve();
-  profile = await makeProfile();
-  browser = await launch(profile);
-});
-
-after(async () => {
-  await browser.close();
-  await server.close();
-  await removeProfile(profile);
-});
+const session = useBrowser();
 
 test('the page names its manifest and the mascot icons phones ask for', async () => {
-  const page = await browser.newPage();
-  await page.goto(server.url + 'manifest.webmanifest');
+  const page = await session.browser.newPage();
+  await page.goto(session.server.url + 'manifest.webmanifest');
   const manifest = JSON.parse(await page.evaluate(() => document.body.innerText));
   assert.equal(manifest.display, 'standalone');
   assert.equal(manifest.orientation, 'portrait');
@@ -31,7 +16,7 @@ test('the page names its manifest and the mascot icons phones ask for', async ()
   const sizes = manifest.icons.map((icon) => icon.sizes);
   assert.ok(sizes.includes('192x192') && sizes.includes('512x512'));
   for (const icon of manifest.icons) {
-    const response = await page.goto(server.url + icon.src);
+    const response = await page.goto(session.server.url + icon.src);
     assert.equal(response.status(), 200, icon.src);
   }
   await page.close();
@@ -40,13 +25,13 @@ test('the page names its manifest and the mascot icons phones ask for', async ()
 test('each screen fetches one picture folder, by its pixel ratio', async () => {
   for (const [screen, wanted, unwanted] of [[PHONE, '2x', '1x'],
     [{...TABLET, deviceScaleFactor: 1}, '1x', '2x']]) {
-    server.requests.length = 0;
-    const player = await Player.open(browser, server.url, screen);
+    session.server.requests.length = 0;
+    const player = await Player.open(session.browser, session.server.url, screen);
     await player.started();
     // The service worker keeps what the page fetched: once it has, no request of this screen's
     // is still on its way to reach the next screen's list.
     await untilKeptOffline(player.page, wanted);
-    const assets = server.requests.filter((file) => file.startsWith('/assets/'));
+    const assets = session.server.requests.filter((file) => file.startsWith('/assets/'));
     assert.ok(assets.some((file) => file.startsWith(`/assets/${wanted}/`)), `${wanted} in ${assets}`);
     assert.ok(!assets.some((file) => file.startsWith(`/assets/${unwanted}/`)),
         `${unwanted} in ${assets}`);
@@ -55,28 +40,28 @@ test('each screen fetches one picture folder, by its pixel ratio', async () => {
 });
 
 test('after a first visit the game starts with no network', async () => {
-  const first = await Player.open(browser, server.url);
+  const first = await Player.open(session.browser, session.server.url);
   await first.started();
   await untilKeptOffline(first.page, '2x');
   await first.page.close();
 
-  const page = await browser.newPage();
+  const page = await session.browser.newPage();
   await page.setViewport({...PHONE, isMobile: true, hasTouch: true});
   await page.setOfflineMode(true);
-  const served = server.requests.length;
-  await page.goto(server.url);
+  const served = session.server.requests.length;
+  await page.goto(session.server.url);
   const player = new Player(page);
   await player.started();
-  assert.equal(server.requests.length, served, 'nothing reached the server');
+  assert.equal(session.server.requests.length, served, 'nothing reached the server');
   await page.close();
 });
 
 test('a browser without WebAssembly is told so', async () => {
-  const page = await browser.newPage();
+  const page = await session.browser.newPage();
   await page.evaluateOnNewDocument(() => {
     delete window.WebAssembly;
   });
-  await page.goto(server.url);
+  await page.goto(session.server.url);
   await page.waitForSelector('#message:not([hidden])');
   const message = await page.$eval('#message', (element) => element.textContent);
   assert.match(message, /no WebAssembly/);

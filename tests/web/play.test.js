@@ -1,29 +1,14 @@
 // A child plays on a phone in the browser: the home screen is drawn, a swipe brings the tiles, a
 // tile opens its game, the play button starts it and a question answered on the keypad scores;
 // the back gesture asks before leaving; a reload keeps the coins and the levels.
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 import assert from 'node:assert/strict';
-import {Player, answerTo, coloursIn, findNamed, launch, makeProfile, removeProfile, serve,
-  sleep} from './harness.js';
+import {answerTo, coloursIn, findNamed, Player, sleep, useBrowser} from './harness.js';
 
-let server;
-let profile;
-let browser;
-
-before(async () => {
-  server = await serve();
-  profile = await makeProfile();
-  browser = await launch(profile);
-});
-
-after(async () => {
-  await browser.close();
-  await server.close();
-  await removeProfile(profile);
-});
+const session = useBrowser();
 
 test('the home screen is drawn on the canvas at the screen\'s pixels', async () => {
-  const player = await Player.open(browser, server.url);
+  const player = await Player.open(session.browser, session.server.url);
   await player.started();
   const size = await player.page.evaluate(() => {
     const canvas = document.getElementById('canvas');
@@ -41,7 +26,7 @@ test('the home screen is drawn on the canvas at the screen\'s pixels', async () 
 });
 
 test('a touch swipe, a tile, play and a question answered on the keypad score points', async () => {
-  const player = await Player.open(browser, server.url);
+  const player = await Player.open(session.browser, session.server.url);
   await player.started();
   await player.openGame('button_0', 'Addition');
   await player.until((state) => state.screen === 'game' && state.questionTimed, 'a timed question');

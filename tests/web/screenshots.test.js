@@ -1,28 +1,16 @@
 // Screenshots for a person to look at, written to PINDO_WEB_SCREENSHOTS: the home screen, a game
 // and the shop on a phone (390 by 844 at 3x) and on a tablet (820 by 1180 at 2x). Each must be
 // a drawn screen, not a blank canvas.
-import {after, before, test} from 'node:test';
+import {before, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {mkdir, writeFile} from 'node:fs/promises';
 import path from 'node:path';
-import {PHONE, Player, SCREENSHOTS, TABLET, coloursIn, launch, makeProfile, removeProfile,
-  serve, sleep} from './harness.js';
+import {coloursIn, PHONE, Player, SCREENSHOTS, sleep, TABLET, useBrowser} from './harness.js';
 
-let server;
-let profile;
-let browser;
+const session = useBrowser();
 
 before(async () => {
-  server = await serve();
-  profile = await makeProfile();
-  browser = await launch(profile);
   await mkdir(SCREENSHOTS, {recursive: true});
-});
-
-after(async () => {
-  await browser.close();
-  await server.close();
-  await removeProfile(profile);
 });
 
 async function shoot(player, name) {
@@ -35,7 +23,7 @@ async function shoot(player, name) {
 
 for (const [label, screen] of [['phone', PHONE], ['tablet', TABLET]]) {
   test(`home, a game and the shop on a ${label}`, async () => {
-    const player = await Player.open(browser, server.url, screen);
+    const player = await Player.open(session.browser, session.server.url, screen);
     await player.started();
     await shoot(player, `${label}-home`);
 
