@@ -24,10 +24,15 @@
 #include "utils/GameStyle.h"
 #include "utils/SoundManager.h"
 #include "views/NotificationView.h"
+#include "views/gameView/EndOfPlay.h"
+#include "views/gameView/FasterBanner.h"
 #include "views/gameView/FeedbackPanel.h"
+#include "views/gameView/GameFurniture.h"
 #include "views/gameView/GameLauncher.h"
 #include "views/gameView/PlayTimeCounter.h"
 #include "views/gameView/QuestionTimerBar.h"
+#include "views/gameView/QuitConfirmation.h"
+#include "views/gameView/TouchBlocker.h"
 
 namespace {
 constexpr float kCounterSize = 9;
@@ -55,6 +60,14 @@ GameViewBase::GameViewBase(std::string viewId, std::uint32_t viewColor,
       _round(_viewId) {
     setName("gameView");
     setClock(&_clock);
+    _furniture = std::make_unique<GameFurniture>(*this, _clock);
+    _fasterBanner = std::make_unique<FasterBanner>();
+    _quit = std::make_unique<QuitConfirmation>([this](bool yes) { confirmQuit(yes); });
+    _end = std::make_unique<EndOfPlay>(
+        *this, _viewColor,
+        EndOfPlay::Choices{[this](bool saved) { onSaveMe(saved); },
+                           [this](bool tryAgain) { endScreenClosed(tryAgain); }});
+    _touchBlocker = std::make_unique<TouchBlocker>(*this, _clock);
 }
 
 GameViewBase::~GameViewBase() = default;
@@ -71,11 +84,21 @@ void GameViewBase::addedToStage() {
 
 // ---- Furniture -------------------------------------------------------------------------------
 
+engine::Quad* GameViewBase::addBackground() { return _furniture->addBackground(_viewColor); }
+
 void GameViewBase::addButtons() {
     float width = stage()->stageWidth();
     engine::Rect bar{(width - width * GameStyle::TIMER_BAR_WIDTH) / 2, _timerBarTop,
                      width * GameStyle::TIMER_BAR_WIDTH, _timerBarHeight};
-    _furniture.addButtons([this] { onBackClick(); }, _round.level(), *this, bar);
+    _furniture->addButtons([this] { onBackClick(); }, _round.level(), *this, bar);
+}
+
+void GameViewBase::refreshPowerUpLabels() { _furniture->refreshPowerUps(); }
+
+void GameViewBase::addQuestionLabel(float baseSize) { _furniture->addQuestionLabel(baseSize); }
+
+void GameViewBase::addTextToQuestionLabel(const std::string& text) {
+    _furniture->showQuestion(text);
 }
 
 void GameViewBase::addFeedback() {
@@ -268,7 +291,7 @@ void GameViewBase::slidePanelOff(double delay) {
 }
 
 void GameViewBase::panelOff() {
-    _fasterBanner.remove();
+    _fasterBanner->remove();
     feedbackRemoved();
 }
 
@@ -276,8 +299,8 @@ void GameViewBase::panelOff() {
 
 bool GameViewBase::speedUpStep() {
     GameRound::SpeedUp step = _round.speedUpStep();
-    if (step.startedOver) _furniture.showSpeedUps(0);
-    if (step.passed) _furniture.showSpeedUps(_round.faster()->count);
+    if (step.startedOver) _furniture->showSpeedUps(0);
+    if (step.passed) _furniture->showSpeedUps(_round.faster()->count);
     return step.passed;
 }
 
@@ -287,7 +310,7 @@ void GameViewBase::embedIn(ReloadableGame& mixedBag, const std::shared_ptr<Speed
 }
 
 void GameViewBase::updateFasterIndicatorForMoxBag(const std::shared_ptr<SpeedUpRecord>& faster) {
-    if (faster) _furniture.showSpeedUps(faster->count);
+    if (faster) _furniture->showSpeedUps(faster->count);
 }
 
 void GameViewBase::updateLevelIndicatorForMoxBag(const GameBaseVO& vo) {
@@ -295,13 +318,13 @@ void GameViewBase::updateLevelIndicatorForMoxBag(const GameBaseVO& vo) {
     showLevel();
 }
 
-void GameViewBase::showLevel() { _furniture.showLevel(_round.level()); }
+void GameViewBase::showLevel() { _furniture->showLevel(_round.level()); }
 
 void GameViewBase::fasterAnimation() {
-    _fasterBanner.drop(*_feedbackHolder, _viewColor, _clock,
-                       {lifeToken(), [this] {
-                            pausableAfter(_bannerHold, kBannerHoldMs, [this] { slidePanelOff(0); });
-                        }});
+    _fasterBanner->drop(
+        *_feedbackHolder, _viewColor, _clock,
+        {lifeToken(),
+         [this] { pausableAfter(_bannerHold, kBannerHoldMs, [this] { slidePanelOff(0); }); }});
 }
 
 // ---- Power-ups -------------------------------------------------------------------------------
@@ -372,11 +395,11 @@ void GameViewBase::incorrectAnsAnim(engine::Quad* bg, std::function<void()> call
 void GameViewBase::onBackClick() {
     sound().playSoundOnceById("BackButton");
     _timerBar->pause();
-    _quit.open(stage()->stageWidth(), _viewColor);
+    _quit->open(stage()->stageWidth(), _viewColor);
 }
 
 void GameViewBase::confirmQuit(bool yes) {
-    _quit.close();
+    _quit->close();
     if (yes) {
         sound().playSoundOnceById("NextButton");
         resetProgressBar();
@@ -392,20 +415,24 @@ void GameViewBase::confirmQuit(bool yes) {
 
 // ---- End of play and save-me -----------------------------------------------------------------
 
-void GameViewBase::showEndGameScreen() { _end.show(_viewId, _lastHighScore); }
+GameEndView* GameViewBase::gameEndView() const { return _end->endView(); }
+
+SaveMeAlertView* GameViewBase::saveMeAlert() const { return _end->saveMeAlert(); }
+
+void GameViewBase::showEndGameScreen() { _end->show(_viewId, _lastHighScore); }
 
 void GameViewBase::onSaveMe(bool saved) {
     if (saved) _round.saveMe();
-    _end.closeSaveMe();
+    _end->closeSaveMe();
     if (_round.lives() > 0) {
         _feedbackHolder->cheer(_round.lives());
-        _end.remove();
+        _end->remove();
         sound().stopSoundloop();
         sound().playSoundByIdInLoop("GamePlayLoop");
         _feedbackHolder->setX(stage()->stageWidth());
         feedbackRemoved();
     } else {
-        _end.closeLater(SAVE_ME_REFUSED_CLOSE_MS);
+        _end->closeLater(SAVE_ME_REFUSED_CLOSE_MS);
     }
     refreshPowerUpLabels();
 }
@@ -435,10 +462,10 @@ void GameViewBase::runBonusStage(const std::string& level, std::function<void()>
 // ---- Timers and disposal ---------------------------------------------------------------------
 
 void GameViewBase::holdTouchesThen(int ms, std::function<void()> then) {
-    _touchBlocker.holdThen(ms, std::move(then));
+    _touchBlocker->holdThen(ms, std::move(then));
 }
 
-void GameViewBase::releaseTouches() { _touchBlocker.release(); }
+void GameViewBase::releaseTouches() { _touchBlocker->release(); }
 
 void GameViewBase::pausableAfter(engine::Handle& slot, int ms, std::function<void()> fn) {
     slot = _clock.after(ms, [this, where = &slot, fn = std::move(fn)] {
@@ -449,19 +476,19 @@ void GameViewBase::pausableAfter(engine::Handle& slot, int ms, std::function<voi
 
 void GameViewBase::dispose() {
     if (isDisposed()) return;
-    _end.remove();
-    _end.closeSaveMe();
-    _quit.close();
+    _end->remove();
+    _end->closeSaveMe();
+    _quit->close();
     if (_timerBar && _timerBar->hasRun()) _timerBar->pause();
     if (CustomTools::currentGameInprogress() == this) CustomTools::removeCurrentGameInprogress();
     for (auto* timeout : {&_scoreHold, &_fasterDelay, &_bannerHold, &_launch}) timeout->reset();
     releaseTouches();
     _playTime.reset();
     _round.forgetAsked();
-    _furniture.clear();
+    _furniture->clear();
     _flash.reset();
     _quitDecline.reset();
     _panelSlide.reset();
-    _fasterBanner.stop();
+    _fasterBanner->stop();
     BaseView::dispose();
 }

@@ -1,8 +1,8 @@
-// The base of every game screen: the furniture (back button, level indicator, power-up bar,
-// timer bar, question label), the timer bar that turns answering speed into points, the
-// feedback panel with the lives and the running score, level changes, the bonus rhythm, the
-// daily-challenge check, the speed-up, quitting, the end of play with the save-me offer, and the
-// embedded mode in which the Mixed Bag screen runs one question of another game.
+// The shell of every game screen: its furniture (GameFurniture), the timer bar that turns
+// answering speed into points, the feedback panel with the lives and the running score, the
+// question loop after each answer, quitting (QuitConfirmation) and the end of play with the
+// save-me offer (EndOfPlay), and the embedded mode in which the Mixed Bag screen runs one question
+// of another game. The rules of the round are GameRound's; each game gives its QuestionBoard.
 #pragma once
 
 #include <cstdint>
@@ -20,23 +20,23 @@
 #include "utils/GameStyle.h"
 #include "utils/ReloadableGame.h"
 #include "views/BaseView.h"
-#include "views/gameView/EndOfPlay.h"
-#include "views/gameView/FasterBanner.h"
-#include "views/gameView/GameFurniture.h"
 #include "views/gameView/QuestionBoard.h"
-#include "views/gameView/QuitConfirmation.h"
-#include "views/gameView/TouchBlocker.h"
 
 namespace engine {
 class Quad;
 class Sprite;
 class Tween;
 }  // namespace engine
+class EndOfPlay;
+class FasterBanner;
 class FeedbackPanel;
+class GameFurniture;
 class GameEndView;
 class PlayTimeCounter;
 class QuestionTimerBar;
+class QuitConfirmation;
 class SaveMeAlertView;
+class TouchBlocker;
 
 class GameViewBase : public BaseView,
                      public ReloadableGame,
@@ -50,7 +50,6 @@ public:
     static constexpr const char* CORRECT_FEEDBACK = "CORRECT_FEEDBACK";
     static constexpr const char* INCORRECT_FEEDBACK = "INCORRECT_FEEDBACK";
     static constexpr const char* FAIL = "FAIL";
-    static constexpr const char* QUIT_MESSAGE = QuitConfirmation::MESSAGE;
     static constexpr std::uint32_t FLASH_COLOR = GameStyle::WRONG_FLASH;
     static constexpr float QUESTION_SIZE = 30;
     static constexpr int AUTO_ANSWER_HOLD_MS = 1000;
@@ -97,8 +96,8 @@ public:
 
     QuestionTimerBar* timerBar() const { return _timerBar; }
     FeedbackPanel* feedbackPanel() const { return _feedbackHolder; }
-    GameEndView* gameEndView() const { return _end.endView(); }
-    SaveMeAlertView* saveMeAlert() const { return _end.saveMeAlert(); }
+    GameEndView* gameEndView() const;
+    SaveMeAlertView* saveMeAlert() const;
 
 protected:
     // `mixedBagVO` is the question Mixed Bag embeds this screen for; null when stand-alone.
@@ -106,12 +105,12 @@ protected:
                  std::shared_ptr<GameBaseVO> mixedBagVO);
 
     // Layout services, in the order a game calls them.
-    engine::Quad* addBackground() { return _furniture.addBackground(_viewColor); }
+    engine::Quad* addBackground();
     void addButtons();
     void addProgressBar();
     // The question label, hidden until it gets a text, in bold type of `baseSize` points.
-    void addQuestionLabel(float baseSize = QUESTION_SIZE) { _furniture.addQuestionLabel(baseSize); }
-    void addTextToQuestionLabel(const std::string& text) { _furniture.showQuestion(text); }
+    void addQuestionLabel(float baseSize = QUESTION_SIZE);
+    void addTextToQuestionLabel(const std::string& text);
     void addFeedback();
 
     // After 200 ms (a pausable timeout) sends "GAME_VIEW_LAUNCHED", then runs `ask`.
@@ -146,7 +145,7 @@ protected:
     bool bonusStageDue() const { return _round.bonusStageDue(); }
     void showEndGameScreen();
     // The four power-up labels from the player's counts.
-    void refreshPowerUpLabels() { _furniture.refreshPowerUps(); }
+    void refreshPowerUpLabels();
     // Hides or shows the cover that hides the game while the panel leaves before a bonus stage.
     void showCover(bool shown);
     // Runs a bonus stage at `level`, then `next`; ends the game when the player quit inside it.
@@ -194,17 +193,16 @@ private:
     // What a declined quit restarts: this screen, or the Mixed Bag that embeds it.
     ReloadableGame* _restarts = this;
 
-    GameFurniture _furniture{*this, _clock};
+    // The parts of the screen, each in a file of its own; held by pointer, so a change to one
+    // rebuilds only it and this screen, not every game.
+    std::unique_ptr<GameFurniture> _furniture;
     QuestionTimerBar* _timerBar = nullptr;
     FeedbackPanel* _feedbackHolder = nullptr;
     engine::Quad* _viewHide = nullptr;
-    FasterBanner _fasterBanner;
-    QuitConfirmation _quit{[this](bool yes) { confirmQuit(yes); }};
-    EndOfPlay _end{*this,
-                   _viewColor,
-                   {[this](bool saved) { onSaveMe(saved); },
-                    [this](bool tryAgain) { endScreenClosed(tryAgain); }}};
-    TouchBlocker _touchBlocker{*this, _clock};
+    std::unique_ptr<FasterBanner> _fasterBanner;
+    std::unique_ptr<QuitConfirmation> _quit;
+    std::unique_ptr<EndOfPlay> _end;
+    std::unique_ptr<TouchBlocker> _touchBlocker;
     float _timerBarTop = 0, _timerBarHeight = 0;
     double _answerShownAtMs = -1;
     std::unique_ptr<PlayTimeCounter> _playTime;
