@@ -126,9 +126,11 @@ TEST(LocalStoreCrash, RecordSurvivesAThousandKillsMidFlush) {
         if (stored == lastReturned + 1) ++killedMidWrite;
         lastReturned = stored;
     }
-    // Not vacuous: many writers were killed between putting a version in place and hearing so.
+    // Not vacuous: many writers were killed between putting a version in place and hearing so,
+    // and the writers got on with it (half the runs wait for a flush; how many more land before
+    // the kill depends on how busy the machine is).
     EXPECT_GT(killedMidWrite, kKills / 20);
-    EXPECT_GT(lastReturned, kKills);
+    EXPECT_GT(lastReturned, kKills / 2);
     for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
         EXPECT_EQ(entry.path().string().find(".unreadable-"), std::string::npos) << entry.path();
     }
