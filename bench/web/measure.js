@@ -137,6 +137,13 @@ async function cpuPercent(browser, seconds) {
   return Math.round(10000 * (ticks(pids) - before) / CLOCK_TICKS / seconds) / 100;
 }
 
+// Suspends or resumes the page's sound contexts: SDL's (open while cues play) and the music's.
+function soundContexts(page, change) {
+  return page.evaluate((method) => Promise.all([Module.SDL2 && Module.SDL2.audioContext,
+    Module.pindoMusic && Module.pindoMusic.context()].filter(Boolean)
+      .map((context) => context[method]())), change);
+}
+
 // The game's turns on a running question: the time each takes, in milliseconds, over 3 s.
 async function questionFrames(browser, url) {
   const player = await Player.open(browser, url, {width: 360, height: 640, deviceScaleFactor: 2});
@@ -182,10 +189,10 @@ await player.tap('menuButton');
 await player.until((state) => state.screen === 'menu', 'the menu');
 await sleep(2000);
 const stillMenu = await cpuPercent(browser, 10);
-await page.evaluate(() => Module.SDL2.audioContext.suspend());
+await soundContexts(page, 'suspend');
 await sleep(1000);
 const stillMenuSoundStopped = await cpuPercent(browser, 10);
-await page.evaluate(() => Module.SDL2.audioContext.resume());
+await soundContexts(page, 'resume');
 await player.tap('menuBack');
 await player.until((state) => state.screen === 'home', 'home');
 // The hint blinks for its first 160 s on the home screen (HomeScreen::HINT_BLINK_*).

@@ -50,10 +50,14 @@
   }
 
   // Browsers start sound only from a touch or a key: the sound the game asked for before then
-  // waits in the paused sound context and starts with it.
+  // waits in the paused sound contexts (SDL's for the cues, the music player's) and starts with
+  // them.
   function unlockSound() {
-    const context = window.Module && Module.SDL2 && Module.SDL2.audioContext;
-    if (context && context.state === 'suspended') context.resume();
+    if (!window.Module) return;
+    [Module.SDL2 && Module.SDL2.audioContext, Module.pindoMusic && Module.pindoMusic.context()]
+        .forEach(function (context) {
+          if (context && context.state === 'suspended') context.resume();
+        });
   }
 
   function followPageLife() {

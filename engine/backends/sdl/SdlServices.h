@@ -1,14 +1,13 @@
 // The platform services of the game on a device: the store in the app's preference folder, SDL
-// sound, the local analytics queue, the real device, an unseeded random source, no advertising,
-// and exports into the documents folder (in a browser: downloads). Installs them in the service
-// registry while it lives.
+// sound (in a browser: music through the page's WebAudio), the local analytics queue, the real
+// device, an unseeded random source, no advertising, and exports into the documents folder (in a
+// browser: downloads). Installs them in the service registry while it lives.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "engine/backends/sdl/SdlDevice.h"
-#include "engine/backends/sdl/SdlSound.h"
 #include "engine/runtime/AnalyticsUploader.h"
 #include "engine/runtime/LocalAnalytics.h"
 #include "engine/runtime/LocalStore.h"
@@ -17,7 +16,9 @@
 #include "engine/runtime/SystemRandom.h"
 #ifdef __EMSCRIPTEN__
 #include "engine/backends/sdl/web/BrowserDownload.h"
+#include "engine/backends/sdl/web/BrowserSound.h"
 #else
+#include "engine/backends/sdl/SdlSound.h"
 #include "engine/runtime/DocumentsFolderExport.h"
 #endif
 
@@ -38,7 +39,11 @@ private:
     std::string folder_;
     std::unique_ptr<LocalStore> store_;
     std::unique_ptr<StoreLock> lock_;
+#ifdef __EMSCRIPTEN__
+    BrowserSound sound_;
+#else
     SdlSound sound_;
+#endif
     NullAnalyticsUploader uploader_;
     std::unique_ptr<LocalAnalytics> analytics_;
     SdlDevice device_;
