@@ -3,10 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -221,11 +224,27 @@ void HeadlessHost::redrawWhole() {
 
 bool HeadlessHost::shot(const std::string& path) {
     drawPicture();
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "wb");
+    // A picture file is written beside and renamed into place, so that whoever reads it meanwhile
+    // (another run writing the same file, a test checking it) finds a whole one. Anything else
+    // (a device, a link) is written as it is.
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(path, error);
+    const bool replaceable = status.type() == std::filesystem::file_type::not_found ||
+                             status.type() == std::filesystem::file_type::regular;
+    const std::string written =
+        replaceable ? path + ".writing-" + std::to_string(::getpid()) : path;
+    SDL_RWops* file = SDL_RWFromFile(written.c_str(), "wb");
     bool saved = file && IMG_SavePNG_RW(surface_, file, 0) == 0;
     // A full device shows only when the buffered bytes are flushed, at the close.
     if (file && SDL_RWclose(file) != 0) saved = false;
-    if (!saved) std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), SDL_GetError());
+    if (saved && written != path && std::rename(written.c_str(), path.c_str()) != 0) {
+        SDL_SetError("%s", std::strerror(errno));
+        saved = false;
+    }
+    if (!saved) {
+        if (written != path) std::remove(written.c_str());
+        std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), SDL_GetError());
+    }
     return saved;
 }
 
