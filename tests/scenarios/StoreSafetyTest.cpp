@@ -111,6 +111,7 @@ TEST(SingleInstance, ASecondCopyOnOneStoreIsRefusedAndTheFirstIsUnharmed) {
     ASSERT_EQ(::pipe(toFirst), 0);
     ASSERT_EQ(::pipe(fromFirst), 0);
     std::string driver = builtProgram("mathsapp-driver");
+    ::signal(SIGPIPE, SIG_IGN);  // a first copy that ended fails the test, not the test binary
     pid_t first = ::fork();
     if (first == 0) {
         ::dup2(toFirst[0], 0);

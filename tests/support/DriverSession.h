@@ -14,8 +14,10 @@
 
 class DriverSession {
 public:
-    // Starts `program` with `arguments`; its standard error goes to /dev/null.
+    // Starts `program` with `arguments`; its standard error goes to /dev/null. A driver that ended
+    // must fail the test with the command it missed, not end the test binary with SIGPIPE.
     DriverSession(const std::string& program, const std::vector<std::string>& arguments) {
+        signal(SIGPIPE, SIG_IGN);
         int toDriver[2], fromDriver[2];
         if (pipe(toDriver) != 0 || pipe(fromDriver) != 0) {
             ADD_FAILURE() << "no pipe";
@@ -63,7 +65,7 @@ public:
         for (int c = std::fgetc(_out); c != EOF && c != '\n'; c = std::fgetc(_out)) line += char(c);
         nlohmann::json answer = nlohmann::json::parse(line, nullptr, false);
         if (answer.is_discarded()) {
-            ADD_FAILURE() << "no answer to \"" << command << "\"";
+            ADD_FAILURE() << "no answer to \"" << command << "\"" << howItEnded();
             return nullptr;
         }
         EXPECT_TRUE(answer.value("ok", false)) << command << ": " << answer.dump();
@@ -71,6 +73,21 @@ public:
     }
 
 private:
+    // How the driver ended, when it ends within a second of closing its answers.
+    std::string howItEnded() {
+        int status = 0;
+        pid_t ended = 0;
+        for (int i = 0; i < 100 && _pid > 0 && (ended = waitpid(_pid, &status, WNOHANG)) == 0;
+             ++i) {
+            usleep(10'000);
+        }
+        if (ended != _pid) return "";
+        _pid = -1;
+        if (WIFSIGNALED(status))
+            return ": the driver died of signal " + std::to_string(WTERMSIG(status));
+        return ": the driver ended with status " + std::to_string(WEXITSTATUS(status));
+    }
+
     pid_t _pid = -1;
     FILE* _in = nullptr;
     FILE* _out = nullptr;

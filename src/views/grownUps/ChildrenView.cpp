@@ -1,6 +1,5 @@
 #include "views/grownUps/ChildrenView.h"
 
-#include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -20,20 +19,11 @@ constexpr float kGap = 8;  // stage units
 ChildrenView::ChildrenView() { setName("childrenView"); }
 
 void ChildrenView::build() {
-    const engine::Stage& stage = *this->stage();
-    const float width = stage.stageWidth(), margin = MenuLayout::margin(width);
-    addChild(
-        std::make_unique<engine::Quad>(width, stage.stageHeight(), MenuLayout::BACKGROUND_COLOR));
-    auto back = MenuLayout::backButton(width);
-    back->setName(BACK_CLICK);
-    _back = addChild(std::move(back))
-                ->addEventListener(engine::kEventTriggered, [this](engine::Event&) {
-                    SoundManager::getInstance().playSoundOnceById("BackButton");
-                    dispatchEventWith(BACK_CLICK);
-                });
-    auto title = MenuLayout::title("children", width);
-    title->setName("childrenTitle");
-    addChild(std::move(title));
+    const float width = stage()->stageWidth(), margin = MenuLayout::margin(width);
+    _back = MenuLayout::addHeader(*this, "children", "children", [this] {
+        SoundManager::getInstance().playSoundOnceById("BackButton");
+        dispatchEventWith(BACK_CLICK);
+    });
     const float f = static_cast<float>(AssetLoader::getInstance().fontScaleFactor());
     auto kept = ViewHelper::getPreFormattedLabel(Fonts::myriadProSemi, kKeptSize * f, {}, 0xFFFFFF,
                                                  "left", width - 2 * margin);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "engine/text/TextFormat.h"
 #include "engine/ui/Button.h"
@@ -88,19 +87,8 @@ int nextLimit(int minutes) {
 GrownUpsView::GrownUpsView() { setName("grownUpsView"); }
 
 void GrownUpsView::build() {
-    const engine::Stage& stage = *this->stage();
-    const float width = stage.stageWidth();
-    auto background =
-        std::make_unique<engine::Quad>(width, stage.stageHeight(), MenuLayout::BACKGROUND_COLOR);
-    background->setName("grownUpsBackground");
-    addChild(std::move(background));
-    auto back = MenuLayout::backButton(width);
-    back->setName("grownUpsBack");
-    _back = addChild(std::move(back))
-                ->addEventListener(engine::kEventTriggered, [this](engine::Event&) { close(); });
-    auto title = MenuLayout::title("grown-ups", width);
-    title->setName("grownUpsTitle");
-    addChild(std::move(title));
+    const float width = stage()->stageWidth();
+    _back = MenuLayout::addHeader(*this, "grownUps", "grown-ups", [this] { close(); });
     float top = addKeptLine(MenuLayout::contentTop(width) - kRowGap);
     addSoundRows(top);
     addPlayRows(top);

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "controls/Keypad.h"
-#include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -45,22 +44,11 @@ void ParentGate::open() {
 }
 
 void ParentGate::build() {
-    const engine::Stage& stage = *this->stage();
-    const float width = stage.stageWidth();
-    auto background =
-        std::make_unique<engine::Quad>(width, stage.stageHeight(), MenuLayout::BACKGROUND_COLOR);
-    background->setName("gateBackground");
-    addChild(std::move(background));
-    auto back = MenuLayout::backButton(width);
-    back->setName("gateBack");
-    _back = addChild(std::move(back))->addEventListener(engine::kEventTriggered, [this](auto&) {
+    _back = MenuLayout::addHeader(*this, "gate", "for grown-ups", [this] {
         SoundManager::getInstance().playSoundOnceById("BackButton");
         close();
     });
-    auto title = MenuLayout::title("for grown-ups", width);
-    title->setName("gateTitle");
-    addChild(std::move(title));
-    addPrompt(MenuLayout::contentTop(width));
+    addPrompt(MenuLayout::contentTop(stage()->stageWidth()));
     addKeypad(addOkButton());
     showPrompt();
 }

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <memory>
 
-#include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/FileExport.h"
@@ -88,21 +87,11 @@ ProgressReportView::ProgressReportView() : _game(GameTable::ADDITION.subjectId) 
 }
 
 void ProgressReportView::build() {
-    const engine::Stage& stage = *this->stage();
-    const float width = stage.stageWidth();
-    auto background =
-        std::make_unique<engine::Quad>(width, stage.stageHeight(), MenuLayout::BACKGROUND_COLOR);
-    background->setName("reportBackground");
-    addChild(std::move(background));
-    auto back = MenuLayout::backButton(width);
-    back->setName("reportBack");
-    _back = addChild(std::move(back))->addEventListener(engine::kEventTriggered, [this](auto&) {
+    const float width = stage()->stageWidth();
+    _back = MenuLayout::addHeader(*this, "report", "practice report", [this] {
         SoundManager::getInstance().playSoundOnceById("BackButton");
         setVisible(false);
     });
-    auto title = MenuLayout::title("practice report", width);
-    title->setName("reportTitle");
-    addChild(std::move(title));
     float top = addGameButtons(MenuLayout::contentTop(width) - kGap);
     top = addStats(top);
     top = addChart(top);

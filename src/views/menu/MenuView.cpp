@@ -37,18 +37,7 @@ MenuView::MenuView(std::function<void()> onMenuHide)
 void MenuView::build() {
     const engine::Stage& stage = *this->stage();
     const float width = stage.stageWidth();
-    auto background =
-        std::make_unique<engine::Quad>(width, stage.stageHeight(), MenuLayout::BACKGROUND_COLOR);
-    background->setName("menuBackground");
-    addChild(std::move(background));
-    auto back = MenuLayout::backButton(width);
-    back->setName("menuBack");
-    _back =
-        addChild(std::move(back))
-            ->addEventListener(engine::kEventTriggered, [this](engine::Event&) { this->back(); });
-    auto title = MenuLayout::title("menu", width);
-    title->setName("menuTitle");
-    addChild(std::move(title));
+    _back = MenuLayout::addHeader(*this, "menu", "menu", [this] { back(); });
 
     auto list = std::make_unique<engine::LayoutGroup>(
         engine::Layout::vertical(stage.stageHeight() * kEntryGap));

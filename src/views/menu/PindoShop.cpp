@@ -37,17 +37,7 @@ PindoShop::PindoShop() { setName("pindoShop"); }
 void PindoShop::build() {
     const engine::Stage& stage = *this->stage();
     const float width = stage.stageWidth();
-    auto background =
-        std::make_unique<engine::Quad>(width, stage.stageHeight(), MenuLayout::BACKGROUND_COLOR);
-    background->setName("shopBackground");
-    addChild(std::move(background));
-    auto back = MenuLayout::backButton(width);
-    back->setName("shopBack");
-    _back = addChild(std::move(back))
-                ->addEventListener(engine::kEventTriggered, [this](engine::Event&) { close(); });
-    auto title = MenuLayout::title("pindo shop", width);
-    title->setName("shopTitle");
-    addChild(std::move(title));
+    _back = MenuLayout::addHeader(*this, "shop", "pindo shop", [this] { close(); });
     auto coins = std::make_unique<CoinsDisplay>(kCoinsSize, false, false, false);
     coins->setName("shopCoins");
     _coins = addChild(std::move(coins));
