@@ -1,6 +1,5 @@
-// The Counting game: a panel names the mode ("tap" or "count") and shows the shape to look for,
-// then the board scatters target shapes among others. In tap mode the child taps every target;
-// in count mode the child presses the one of three answer buttons that gives their number.
+// The Counting game: the game screen with the counting board (a panel naming the mode and the
+// shape to look for, then the shapes to tap or to count).
 #pragma once
 
 #include <cstdint>
@@ -8,101 +7,38 @@
 #include <string>
 #include <vector>
 
-#include "engine/display/BuildOnStage.h"
-#include "engine/runtime/Handle.h"
 #include "models/GameTable.h"
-#include "models/vo/CountingVO.h"
-#include "utils/GameStyle.h"
-#include "views/gameView/CountBoard.h"
+#include "views/gameView/CountQuestionBoard.h"
 #include "views/gameView/GameViewBase.h"
-
-namespace engine {
-class Label;
-class Sprite;
-class Tween;
-}  // namespace engine
-class Keypad;
 
 class CountView : public GameViewBase {
 public:
     static constexpr std::uint32_t VIEW_COLOR = GameTable::COUNTING.color;
-    static constexpr std::uint32_t RIGHT_BUTTON_COLOR = GameStyle::PICKED;
-    static constexpr int PANEL_MS = 2000;
-    static constexpr double PANEL_FADE_SECONDS = 0.3;
-    static constexpr const char* TAP_WORD = "tap";
-    static constexpr const char* COUNT_WORD = "count";
-    static constexpr const char* LEFT_SUFFIX = " left";
+    static constexpr std::uint32_t RIGHT_BUTTON_COLOR = CountQuestionBoard::RIGHT_BUTTON_COLOR;
+    static constexpr int PANEL_MS = CountQuestionBoard::PANEL_MS;
+    static constexpr double PANEL_FADE_SECONDS = CountQuestionBoard::PANEL_FADE_SECONDS;
+    static constexpr const char* TAP_WORD = CountQuestionBoard::TAP_WORD;
+    static constexpr const char* COUNT_WORD = CountQuestionBoard::COUNT_WORD;
+    static constexpr const char* LEFT_SUFFIX = CountQuestionBoard::LEFT_SUFFIX;
 
-    // The 30 shape kinds: every shape picture with every tint, shape by shape.
-    static const std::vector<CountBoard::Kind>& shapeKinds();
+    static const std::vector<CountBoard::Kind>& shapeKinds() {
+        return CountQuestionBoard::shapeKinds();
+    }
 
     // Stand-alone without a question; embedded by Mixed Bag with the question it asks.
     explicit CountView(std::shared_ptr<GameBaseVO> mixedBagVO = nullptr);
 
-    void init() override;
-    void progressBarCompleted() override;
-    void autoAnswerHandler() override;
-    void hintHandler() override;
-    void hourGlassHandler() override;
-    void dispose() override;
+    void onKeypadKeyHandler(const std::string& text) { _questions.onKeypadKeyHandler(text); }
 
-    // Every "keypat_change" of the answer buttons, and the answer a skip or hint presses.
-    void onKeypadKeyHandler(const std::string& text);
-
-    bool isTapMode() const { return _isTapMode; }
-    int targetKind() const { return _targetKind; }
-    int leftToTap() const { return _leftToTap; }
-    bool questionRuns() const { return _questionRuns; }
-    const std::shared_ptr<CountingVO>& nowVO() const { return _nowVO; }
-    CountBoard* board() const { return _board; }
-    engine::Sprite* preQuestion() const { return _preQuestion; }
-    Keypad* keypad() const { return _keypad; }
+    bool isTapMode() const { return _questions.isTapMode(); }
+    int targetKind() const { return _questions.targetKind(); }
+    int leftToTap() const { return _questions.leftToTap(); }
+    bool questionRuns() const { return _questions.questionRuns(); }
+    const std::shared_ptr<CountingVO>& nowVO() const { return _questions.nowVO(); }
+    CountBoard* board() const { return _questions.board(); }
+    engine::Sprite* preQuestion() const { return _questions.preQuestion(); }
+    Keypad* keypad() const { return _questions.keypad(); }
 
 private:
-    // Lays out the screen once it is on the stage, then asks the first question.
-    void build();
-    void addAnswerButtons();
-    void addCountLeftLabel();
-    void showPreQuestion();
-    void buildPreQuestion();
-    void hideAnswerInputs();
-    void fadePreQuestion();
-    void removePreQuestion();
-    void shuffleAnswerLabels();
-    void ask();
-    void buildBoard();
-    void removeBoard();
-    void onTargetTapped(int index);
-    void onDecoyTouched();
-    void targetDone(int index);
-    void showCountLeft();
-    void acceptCount();
-    void refuseCount();
-    void endCorrect();
-    void holdThenCorrect();
-    void showFeedback(bool isCorrect);
-    void stopQuestion();
-    const GameBaseVO& question() const override { return *_nowVO; }
-    std::shared_ptr<GameBaseVO> drawQuestion(const std::string& level) override;
-    void putNext(std::shared_ptr<GameBaseVO> next) override;
-    void askNext(bool afterBonus) override;
-
-    engine::Quad* _bg = nullptr;
-    Keypad* _keypad = nullptr;
-    engine::Label* _countLeft = nullptr;
-    CountBoard* _board = nullptr;
-    engine::Sprite* _preQuestion = nullptr;
-    std::shared_ptr<CountingVO> _nowVO;
-    std::vector<std::string> _answerLabels;
-    bool _isTapMode = true;
-    int _targetKind = 0;
-    int _leftToTap = 0;
-    bool _questionRuns = false;
-    // Counts the questions asked and the restarts, so a flash that ends after either leaves the
-    // question then running be.
-    int _askSerial = 0;
-    engine::Handle _keypadListener, _fade;
-    std::shared_ptr<engine::Tween> _fadeTween;
-    engine::Handle _panelHold;
-    engine::BuildOnStage _build{*this, [this] { build(); }};
+    CountQuestionBoard& _questions;
 };

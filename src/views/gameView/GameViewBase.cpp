@@ -82,9 +82,25 @@ void GameViewBase::addedToStage() {
     _timerBarHeight = stage.stageHeight() * GameStyle::TIMER_BAR_HEIGHT;
 }
 
+void GameViewBase::build() {
+    addBackground();
+    addButtons();
+    addProgressBar();
+    _board->addControls();
+    addQuestionLabel(_board->questionSize());
+    if (std::string resting = _board->restingQuestion(); !resting.empty()) showQuestion(resting);
+    addFeedback();
+    init();
+}
+
+void GameViewBase::init() {
+    _board->restart(_isMixedBagView ? _mixedBagVO : _board->drawQuestion(_round.level()));
+    launchThen([this] { _board->askFirst(); });
+}
+
 // ---- Furniture -------------------------------------------------------------------------------
 
-engine::Quad* GameViewBase::addBackground() { return _furniture->addBackground(_viewColor); }
+void GameViewBase::addBackground() { _bg = _furniture->addBackground(_viewColor); }
 
 void GameViewBase::addButtons() {
     float width = stage()->stageWidth();
@@ -97,9 +113,7 @@ void GameViewBase::refreshPowerUpLabels() { _furniture->refreshPowerUps(); }
 
 void GameViewBase::addQuestionLabel(float baseSize) { _furniture->addQuestionLabel(baseSize); }
 
-void GameViewBase::addTextToQuestionLabel(const std::string& text) {
-    _furniture->showQuestion(text);
-}
+void GameViewBase::showQuestion(const std::string& text) { _furniture->showQuestion(text); }
 
 void GameViewBase::addFeedback() {
     float width = stage()->stageWidth(), height = stage()->stageHeight();
@@ -165,6 +179,8 @@ void GameViewBase::startTimedQuestion() {
 void GameViewBase::progressBarCompleted() {
     if (CustomTools::currentGameInprogress() == this) CustomTools::removeCurrentGameInprogress();
     if (_isMixedBagView) sendGameViewEnd(PROGRESS_BAR_COMPLETED, false, FAIL);
+    _board->timedOut();
+    if (!_isMixedBagView) _board->giveUp();
 }
 
 void GameViewBase::sendGameViewEnd(const std::string& event, bool isAnsCorrect,
@@ -268,18 +284,19 @@ void GameViewBase::addIncorrectFeedback() {
 }
 
 void GameViewBase::feedbackRemoving() {
-    putNext(
-        nextQuestion(question(), [this](const std::string& level) { return drawQuestion(level); }));
+    _board->putNext(nextQuestion(_board->question(), [this](const std::string& level) {
+        return _board->drawQuestion(level);
+    }));
     if (_timerBar) resetProgressBar();
     if (bonusStageDue()) showCover(true);
 }
 
 void GameViewBase::feedbackRemoved() {
     if (bonusStageDue()) {
-        runBonusStage(question().level(), [this] { askNext(true); });
+        runBonusStage(_board->question().level(), [this] { _board->askNext(true); });
         return;
     }
-    askNext(false);
+    _board->askNext(false);
 }
 
 void GameViewBase::slidePanelOff(double delay) {
@@ -337,21 +354,11 @@ std::int64_t GameViewBase::getAndRemoveABonus(const std::string& type) {
 }
 
 void GameViewBase::hourGlassHandler() {
+    if (!_board->takesHourGlass()) return;
     if (getAndRemoveABonus(UserDataModel::BONUS_HOUR_GLASS) == 0) return;
     resetProgressBar();
     startProgressBar();
     sound().playSoundOnceById("Topup");
-}
-
-void GameViewBase::hintHandler() {
-    sound().playSoundOnceById("Hint");
-    _isAutoAns = true;
-}
-
-void GameViewBase::autoAnswerHandler() {
-    _isAutoAns = true;
-    if (userData().getBonus(UserDataModel::BONUS_SKIP) == 0) return;
-    sound().playSoundOnceById("Eureka");
 }
 
 // ---- Level change, daily challenge -----------------------------------------------------------
@@ -375,17 +382,13 @@ void GameViewBase::showNotification(const GameRound::Notice& notice) {
 
 // ---- Wrong-input flash -----------------------------------------------------------------------
 
-void GameViewBase::noteWrongTry(const std::string& given) {
-    PracticeRecord::getInstance().wrongTry(given);
-}
-
-void GameViewBase::incorrectAnsAnim(engine::Quad* bg, std::function<void()> callback) {
+void GameViewBase::flashWrong(std::function<void()> then) {
     _flash.reset();
-    _flashCallback = std::move(callback);
-    bg->setColor(FLASH_COLOR);
-    _flash = _clock.after(kFlashMs, [this, bg] {
+    _flashCallback = std::move(then);
+    _bg->setColor(FLASH_COLOR);
+    _flash = _clock.after(kFlashMs, [this] {
         _flash.reset();
-        bg->setColor(_viewColor);
+        _bg->setColor(_viewColor);
         if (auto callback = std::exchange(_flashCallback, nullptr)) callback();
     });
 }
@@ -476,6 +479,7 @@ void GameViewBase::pausableAfter(engine::Handle& slot, int ms, std::function<voi
 
 void GameViewBase::dispose() {
     if (isDisposed()) return;
+    _board->dispose();
     _end->remove();
     _end->closeSaveMe();
     _quit->close();

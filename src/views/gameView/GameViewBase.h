@@ -1,8 +1,9 @@
 // The shell of every game screen: its furniture (GameFurniture), the timer bar that turns
 // answering speed into points, the feedback panel with the lives and the running score, the
-// question loop after each answer, quitting (QuitConfirmation) and the end of play with the
-// save-me offer (EndOfPlay), and the embedded mode in which the Mixed Bag screen runs one question
-// of another game. The rules of the round are GameRound's; each game gives its QuestionBoard.
+// question loop (start and restart, feedback, the next question, time-out), quitting
+// (QuitConfirmation) and the end of play with the save-me offer (EndOfPlay), and the embedded mode
+// in which the Mixed Bag screen runs one question of another game. The rules of the round are
+// GameRound's; each game gives the QuestionBoard that asks its questions.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "engine/animation/LocalClock.h"
+#include "engine/display/BuildOnStage.h"
 #include "engine/runtime/Handle.h"
 #include "models/GameRound.h"
 #include "models/PowerUpHandlers.h"
@@ -20,6 +22,7 @@
 #include "utils/GameStyle.h"
 #include "utils/ReloadableGame.h"
 #include "views/BaseView.h"
+#include "views/gameView/BoardHost.h"
 #include "views/gameView/QuestionBoard.h"
 
 namespace engine {
@@ -41,7 +44,7 @@ class TouchBlocker;
 class GameViewBase : public BaseView,
                      public ReloadableGame,
                      public PowerUpHandlers,
-                     protected QuestionBoard {
+                     protected BoardHost {
 public:
     static constexpr const char* SET_CURRENT_GAME_IN_PROGRESS = "SET_CURRENT_GAME_IN_PROGRESS";
     static constexpr const char* BACK_BUTTON_CLICK = "BACK_BUTTON_CLICK";
@@ -51,8 +54,8 @@ public:
     static constexpr const char* INCORRECT_FEEDBACK = "INCORRECT_FEEDBACK";
     static constexpr const char* FAIL = "FAIL";
     static constexpr std::uint32_t FLASH_COLOR = GameStyle::WRONG_FLASH;
-    static constexpr float QUESTION_SIZE = 30;
-    static constexpr int AUTO_ANSWER_HOLD_MS = 1000;
+    static constexpr float QUESTION_SIZE = QuestionBoard::QUESTION_SIZE;
+    static constexpr int AUTO_ANSWER_HOLD_MS = QuestionBoard::AUTO_ANSWER_HOLD_MS;
     static constexpr int LAUNCH_MS = 200;
     // How long the right answer stays in view before play goes on, when a grown-up asked for it.
     static constexpr double ANSWER_SHOWN_SECONDS = 1.5;
@@ -62,7 +65,7 @@ public:
     ~GameViewBase() override;
 
     const std::string& viewId() const { return _viewId; }
-    std::uint32_t viewColor() const { return _viewColor; }
+    std::uint32_t viewColor() const override { return _viewColor; }
     bool isMixedBagView() const { return _isMixedBagView; }
     int lifeCount() const { return _round.lives(); }
     const std::vector<std::shared_ptr<GameBaseVO>>& askedVOs() const { return _round.askedVOs(); }
@@ -77,25 +80,25 @@ public:
     void updateLevelIndicatorForMoxBag(const GameBaseVO& vo);
     void updateFasterIndicatorForMoxBag(const std::shared_ptr<SpeedUpRecord>& faster);
 
-    // Hooks, in the order a game overrides them; an override calls the base first.
     void addedToStage() override;
-    void init() override {}
+    // A fresh first question, after the launch delay: at the start, and when play starts over.
+    void init() override;
     // While the panel shows: the next question, drawn at the level played, in place under it.
-    virtual void feedbackRemoving();
+    void feedbackRemoving();
     // Once the panel has gone: the bonus stage when one is due, then the next question.
-    virtual void feedbackRemoved();
-    virtual void progressBarCompleted();
+    void feedbackRemoved();
+    // The question's time ran out: it counts as missed.
+    void progressBarCompleted();
     virtual void onBackClick();
-    void autoAnswerHandler() override;
-    void hintHandler() override;
+    void autoAnswerHandler() override { _board->skip(); }
+    void hintHandler() override { _board->hint(); }
     void hourGlassHandler() override;
     void dispose() override;
 
-    // Returns the player's count of `type` as it was and takes one away (0 stays 0).
-    std::int64_t getAndRemoveABonus(const std::string& type);
+    std::int64_t getAndRemoveABonus(const std::string& type) override;
 
-    QuestionTimerBar* timerBar() const { return _timerBar; }
-    FeedbackPanel* feedbackPanel() const { return _feedbackHolder; }
+    QuestionTimerBar* timerBar() const override { return _timerBar; }
+    FeedbackPanel* feedbackPanel() const override { return _feedbackHolder; }
     GameEndView* gameEndView() const;
     SaveMeAlertView* saveMeAlert() const;
 
@@ -104,44 +107,53 @@ protected:
     GameViewBase(std::string viewId, std::uint32_t viewColor,
                  std::shared_ptr<GameBaseVO> mixedBagVO);
 
-    // Layout services, in the order a game calls them.
-    engine::Quad* addBackground();
+    // Takes `board` as the one asking this screen's questions; a game screen's constructor
+    // gives it.
+    template <class Board>
+    Board& useBoard(std::unique_ptr<Board> board) {
+        Board& used = *board;
+        _board = std::move(board);
+        return used;
+    }
+
+    // What a board is made on.
+    BoardHost& host() { return *this; }
+
+    // Lays out the screen once it is on the stage (furniture, the board's controls, the
+    // question label, the feedback panel), then asks the first question.
+    virtual void build();
+    engine::Quad* background() const { return _bg; }
+
+    // Layout services, in the order build() calls them.
+    void addBackground();
     void addButtons();
     void addProgressBar();
     // The question label, hidden until it gets a text, in bold type of `baseSize` points.
-    void addQuestionLabel(float baseSize = QUESTION_SIZE);
-    void addTextToQuestionLabel(const std::string& text);
+    void addQuestionLabel(float baseSize);
     void addFeedback();
 
     // After 200 ms (a pausable timeout) sends "GAME_VIEW_LAUNCHED", then runs `ask`.
     void launchThen(std::function<void()> ask);
 
-    // The timer bar of the question.
-    void startProgressBar();
-    void resetProgressBar();
-    void pauseProgressBar();
-    // Reset and start the bar, then register the screen as the game in progress (embedded: ask
-    // the Mixed Bag screen to register itself).
-    void startTimedQuestion();
+    // What the board asks of the screen.
+    engine::Sprite& screen() override { return *this; }
+    GameRound& round() override { return _round; }
+    void showQuestion(const std::string& text) override;
+    // Embedded, the screen asks the Mixed Bag screen to register itself as the game in progress.
+    void startTimedQuestion() override;
+    void resetProgressBar() override;
+    void pauseProgressBar() override;
+    void flashWrong(std::function<void()> then) override;
+    void holdTouchesThen(int ms, std::function<void()> then) override;
+    void releaseTouches() override;
+    void pausableAfter(engine::Handle& slot, int ms, std::function<void()> fn) override;
+    void answerFeedback(const GameBaseVO& vo, bool isCorrect, ChallengeCheck check) override;
 
-    // Whether the daily challenge is checked once the feedback has played, or before the answer
-    // is scored (Counting).
-    enum class ChallengeCheck { AfterFeedback, BeforeScore };
-    // The feedback on `vo` answered: a correct stand-alone answer earns the timer bar's points and
-    // "Right", the panel plays, then the correct or wrong step; the attempt is reported.
-    void answerFeedback(const GameBaseVO& vo, bool isCorrect,
-                        ChallengeCheck check = ChallengeCheck::AfterFeedback);
+    void startProgressBar();
     void displayFeedback(const GameBaseVO& vo, std::function<void()> callback);
     void addCorrectFeedback();
     void addIncorrectFeedback();
-    void incorrectAnsAnim(engine::Quad* bg, std::function<void()> callback = {});
-    // A wrong try at the question asked, `given` the answer tried, for the grown-ups' report.
-    static void noteWrongTry(const std::string& given);
     void checkDailyChallengeComplete(bool isCorrect);
-    // The question `source` draws after `answered`; on a level change, the first question of the
-    // new level, announced with its unlock notification when that level is reached the first time.
-    template <class Source>
-    auto nextQuestion(const GameBaseVO& answered, Source source);
     bool bonusStageDue() const { return _round.bonusStageDue(); }
     void showEndGameScreen();
     // The four power-up labels from the player's counts.
@@ -153,13 +165,6 @@ protected:
     // Sends "GAME_VIEW_END" with `event` (and the extras of the embedded feedback).
     void sendGameViewEnd(const std::string& event, bool isAnsCorrect = false,
                          const std::string& data = {});
-    // Runs `fn` after `ms` on the screen's clock, kept in `slot`, which it empties when it fires.
-    void pausableAfter(engine::Handle& slot, int ms, std::function<void()> fn);
-    // Lays an invisible full-screen blocker for `ms`, then takes it away and runs `then`.
-    void holdTouchesThen(int ms, std::function<void()> then);
-    void releaseTouches();
-
-    GameRound& round() { return _round; }
 
     // The screen's timers and animations, and those of what it shows; the app pauses them.
     engine::LocalClock _clock;
@@ -168,9 +173,12 @@ protected:
     bool _isMixedBagView;
     std::shared_ptr<GameBaseVO> _mixedBagVO;
     std::int64_t _lastHighScore = 0;
-    bool _isAutoAns = false;
 
 private:
+    // The question `source` draws after `answered`; on a level change, the first question of the
+    // new level, announced with its unlock notification when that level is reached the first time.
+    template <class Source>
+    auto nextQuestion(const GameBaseVO& answered, Source source);
     // Passes at most one speed-up mark; true when one was passed.
     bool speedUpStep();
     void fasterAnimation();
@@ -195,7 +203,9 @@ private:
 
     // The parts of the screen, each in a file of its own; held by pointer, so a change to one
     // rebuilds only it and this screen, not every game.
+    std::unique_ptr<QuestionBoard> _board;
     std::unique_ptr<GameFurniture> _furniture;
+    engine::Quad* _bg = nullptr;
     QuestionTimerBar* _timerBar = nullptr;
     FeedbackPanel* _feedbackHolder = nullptr;
     engine::Quad* _viewHide = nullptr;
@@ -212,6 +222,7 @@ private:
     std::function<void()> _flashCallback;
     std::shared_ptr<engine::Tween> _panelTween;
     engine::Handle _scoreHold, _fasterDelay, _bannerHold, _launch;
+    engine::BuildOnStage _build{*this, [this] { build(); }};
 };
 
 template <class Source>

@@ -17,8 +17,36 @@ namespace {
 UserDataModel& userData() { return UserDataModel::getInstance(); }
 }  // namespace
 
+// The bag's questions: each is asked through the embedded child screen of its game.
+class MixedBagView::Questions : public QuestionBoard {
+public:
+    explicit Questions(MixedBagView& bag) : _bag(bag) {}
+
+    const GameBaseVO& question() const override { return *_bag._nowVO; }
+    std::shared_ptr<GameBaseVO> drawQuestion(const std::string& level) override {
+        return QuestionGenerator::getMixedBagVO(level);
+    }
+    void restart(std::shared_ptr<GameBaseVO> first) override {
+        _bag.disposeChild();
+        _bag.take(std::move(first));
+    }
+    void askFirst() override { _bag.launchChild(); }
+    void putNext(std::shared_ptr<GameBaseVO> next) override {
+        _bag.take(std::move(next));
+        _bag.disposeChild();
+    }
+    void askNext(bool) override { _bag.launchChild(); }
+    // The bag has no timer bar of its own: its child's time-out comes as an event.
+    void giveUp() override {}
+    void dispose() override { _bag.disposeChild(); }
+
+private:
+    MixedBagView& _bag;
+};
+
 MixedBagView::MixedBagView() : GameViewBase(MixedBagVO::ID, VIEW_COLOR, nullptr) {
     setName("mixedBagView");
+    useBoard(std::make_unique<Questions>(*this));
 }
 
 std::unique_ptr<GameViewBase> MixedBagView::makeChild(const std::string& viewName,
@@ -29,15 +57,14 @@ std::unique_ptr<GameViewBase> MixedBagView::makeChild(const std::string& viewNam
 }
 
 void MixedBagView::build() {
-    _bg = addBackground();
+    addBackground();
     addFeedback();
     init();
 }
 
-void MixedBagView::init() {
-    disposeChild();
-    _nowVO = QuestionGenerator::getMixedBagVO(round().level());
-    launchThen([this] { launchChild(); });
+void MixedBagView::take(std::shared_ptr<GameBaseVO> question) {
+    _nowVO = std::dynamic_pointer_cast<MixedBagVO>(std::move(question));
+    assert(_nowVO && "the Mixed Bag asks Mixed Bag questions");
 }
 
 void MixedBagView::launchChild() {
@@ -50,7 +77,7 @@ void MixedBagView::launchChild() {
     screen->setVisible(false);
     _child.replace(*this, std::move(screen));
     // Just above the background: the panel and a level notification still showing stay on top.
-    setChildIndex(_child.get(), getChildIndex(_bg) + 1);
+    setChildIndex(_child.get(), getChildIndex(background()) + 1);
     listenToChild();
     _child->updateFasterIndicatorForMoxBag(faster());
 }
@@ -106,22 +133,4 @@ void MixedBagView::giveFeedback(bool isCorrect) {
     Analytics::send("GAME_QUESTION_ATTEMPTED", {{"gameName", viewId()}});
 }
 
-std::shared_ptr<GameBaseVO> MixedBagView::drawQuestion(const std::string& level) {
-    return QuestionGenerator::getMixedBagVO(level);
-}
-
-void MixedBagView::putNext(std::shared_ptr<GameBaseVO> next) {
-    _nowVO = std::dynamic_pointer_cast<MixedBagVO>(std::move(next));
-    assert(_nowVO && "the Mixed Bag asks Mixed Bag questions");
-    disposeChild();
-}
-
-void MixedBagView::askNext(bool) { launchChild(); }
-
 void MixedBagView::disposeChild() { _child.clear(); }
-
-void MixedBagView::dispose() {
-    if (isDisposed()) return;
-    disposeChild();
-    GameViewBase::dispose();
-}
