@@ -3,7 +3,8 @@
 set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config clang-format
-    libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libfreetype-dev
+    libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libfreetype-dev libpulse-dev libvorbis-dev
+    pulseaudio pulseaudio-utils
     nlohmann-json3-dev libpugixml-dev libstb-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     python3 librsvg2-bin fonts-open-sans fonts-roboto espeak-ng sox libsox-fmt-all vorbis-tools

@@ -34,8 +34,14 @@ SdlServices::SdlServices(const Clock& clock, const std::string& organisation,
     if (!folder_.empty()) {
         analytics_ = std::make_unique<LocalAnalytics>(folder_, clock, uploader_);
     }
+#ifdef __EMSCRIPTEN__
+    Sound* sound = &sound_;
+#else
+    sound_ = DesktopSound::make();
+    Sound* sound = sound_.get();
+#endif
     installPlatformServices(
-        {store_.get(), &sound_, analytics_.get(), &device_, &random_, &advertising_, &exports_});
+        {store_.get(), sound, analytics_.get(), &device_, &random_, &advertising_, &exports_});
 }
 
 SdlServices::~SdlServices() { removePlatformServices(); }

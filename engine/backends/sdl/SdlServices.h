@@ -1,7 +1,7 @@
-// The platform services of the game on a device: the store in the app's preference folder, SDL
-// sound (in a browser: music through the page's WebAudio), the local analytics queue, the real
-// device, an unseeded random source, no advertising, and exports into the documents folder (in a
-// browser: downloads). Installs them in the service registry while it lives.
+// The platform services of the game on a device: the store in the app's preference folder, the
+// desktop's sound (in a browser: music through the page's WebAudio), the local analytics queue, the
+// real device, an unseeded random source, no advertising, and exports into the documents folder (in
+// a browser: downloads). Installs them in the service registry while it lives.
 #pragma once
 
 #include <memory>
@@ -18,7 +18,7 @@
 #include "engine/backends/sdl/web/BrowserDownload.h"
 #include "engine/backends/sdl/web/BrowserSound.h"
 #else
-#include "engine/backends/sdl/SdlSound.h"
+#include "engine/backends/pulse/DesktopSound.h"
 #include "engine/runtime/DocumentsFolderExport.h"
 #endif
 
@@ -42,7 +42,7 @@ private:
 #ifdef __EMSCRIPTEN__
     BrowserSound sound_;
 #else
-    SdlSound sound_;
+    std::unique_ptr<Sound> sound_;
 #endif
     NullAnalyticsUploader uploader_;
     std::unique_ptr<LocalAnalytics> analytics_;
