@@ -161,7 +161,10 @@ std::shared_ptr<SoundChannel> PulseSound::play(const std::string& id, double sta
 
 int PulseSound::startVoice(std::shared_ptr<SoundSource> source, double startMs, int repetitions,
                            double volume, SoundKind kind) {
-    if (!connected_ || (!stream_.isOpen() && !stream_.open())) return 0;
+    if (!connected_) return 0;
+    // A server that went away (or was restarted) is asked again.
+    if (stream_.lost()) close();
+    if (!stream_.isOpen() && !stream_.open()) return 0;
     silentSinceMs_ = quietSinceMs_ = -1;
     PulseStream::Lock lock(stream_);
     long long from = std::min(framesFor(startMs), source->frames());
@@ -186,14 +189,19 @@ void PulseSound::stopAll() {
 }
 
 void PulseSound::restWhenSilent() {
+    if (stream_.lost()) close();
     if (!stream_.isOpen()) return;
     if (!stream_.corked()) {
         corkOnceHeard();
     } else if (silentSinceMs_ >= 0 && nowMs() - silentSinceMs_ >= closeAfterMs_) {
-        stream_.close();
-        mixer_.forgetBefore(mixer_.endFrame() + 1);
-        silentSinceMs_ = -1;
+        close();
     }
+}
+
+void PulseSound::close() {
+    stream_.close();
+    mixer_.forgetBefore(mixer_.endFrame() + 1);
+    silentSinceMs_ = quietSinceMs_ = -1;
 }
 
 void PulseSound::corkOnceHeard() {

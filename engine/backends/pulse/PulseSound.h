@@ -1,10 +1,11 @@
 // Sound straight on a PulseAudio server, mixed by the program: cues decoded into memory on their
-// first play, music decoded as it plays. The stream queues a fifth of a second, so the server
-// wakes a few times a second, and a sound that starts or stops rewrites the queue just after
-// what is heard (PulseStream). While nothing plays the stream is corked (paused on the server),
-// and after a spell of silence it is closed; the next sound opens it again. Positions and ends
-// follow the clock from the moment play() is called, as heard; update() delivers the ends.
-// Where no server answers any more, sounds play as silence of their real length.
+// first play, music decoded as it plays. The stream asks for a fifth of a second of queue, so the
+// server takes data only every 50 ms, and a sound that starts or stops rewrites the queue just
+// after what is heard (PulseStream). While nothing plays the stream is corked (paused on the
+// server), and after a spell of silence it is closed; the next sound opens it again. Positions and
+// ends follow the clock from the moment play() is called, as heard; update() delivers the ends.
+// Where no server answers any more, sounds play as silence of their real length, and the next one
+// asks the server again (a desktop may restart its sound server).
 #pragma once
 
 #include <map>
@@ -61,6 +62,8 @@ private:
     // Corks the stream once what was queued has been heard, and closes it after the spell.
     void restWhenSilent();
     void corkOnceHeard();
+    // Closes the stream; the next sound opens it again, on a timeline from 0.
+    void close();
 
     SoundMixer mixer_;
     PulseStream stream_;

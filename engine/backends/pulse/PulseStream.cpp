@@ -112,6 +112,12 @@ void PulseStream::release() {
 
 void PulseStream::close() { release(); }
 
+bool PulseStream::lost() {
+    if (!stream_) return false;
+    Lock lock(*this);
+    return pa_stream_get_state(stream_) != PA_STREAM_READY;
+}
+
 void PulseStream::write(long long frame, int count, pa_seek_mode_t mode) {
     if (count <= 0) return;
     buffer_.resize(static_cast<std::size_t>(count));

@@ -1,5 +1,5 @@
 // One playback stream on the PulseAudio server, written ahead by the mixer. The stream asks for a
-// long target length, so the server wakes only a few times a second to take more; a sound that
+// long target length, so the server asks for more only every 50 ms (not every buffer); a sound that
 // starts or stops rewrites the queued tail from just after what is being heard (the server
 // rewinds its sink for it), so it is heard within a few milliseconds and not after the queue.
 // The mixer is shared with the server's thread: every call but open() and close() is made with
@@ -49,6 +49,8 @@ public:
     bool open();
     void close();
     bool isOpen() const { return stream_ != nullptr; }
+    // Whether the open stream was lost (the server went away or dropped it).
+    bool lost();
 
     // The first frame a sound starting now can be put on.
     long long soonestFrame() const;

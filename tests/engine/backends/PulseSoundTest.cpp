@@ -285,3 +285,29 @@ TEST_F(PulseSoundTest, TheDesktopPlaysOnTheServerWhereOneAnswersAndOtherwiseThro
     }
     unsetenv("SDL_AUDIODRIVER");
 }
+
+TEST(PulseSoundServerTest, AServerThatWentAwayIsAskedAgainForTheNextSound) {
+    TempFolder folder;
+    engine::Lifetime owner;
+    auto server = std::make_unique<PulseServer>();
+    PulseSound sound("test");
+    ASSERT_TRUE(sound.connected());
+    sound.add("Click", TestOgg::make(folder.path(), "click", 100), SoundKind::Cue);
+    int ends = 0;
+    auto count = [&] { ++ends; };
+    sound.play("Click")->onEnd({owner.token(), count});
+    server.reset();
+    // Played while no server answers: silence of its length.
+    sound.play("Click")->onEnd({owner.token(), count});
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (ends < 2 && std::chrono::steady_clock::now() < deadline) {
+        sound.update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(ends, 2);
+
+    server = std::make_unique<PulseServer>();
+    sound.play("Click")->onEnd({owner.token(), count});
+    EXPECT_TRUE(sound.streamRunning());
+    EXPECT_EQ(PulseServer::corkedStreams(), std::vector<bool>{false}) << "on the new server";
+}
