@@ -25,8 +25,8 @@ public:
     static constexpr const char* NUMBER_SEARCH_VIEW = GameTable::NUMBER_SEARCH.viewId;
     static constexpr const char* MXIED_BAG_VIEW = GameTable::MIXED_BAG.viewId;
 
-    // The usual `result` of "GAME_VIEW_END": what happened, and the extras some cases carry
-    // ("DISPLAY_FEEDBACK" sets `isAnsCorrect`, "PROGRESS_BAR_COMPLETED" sets `data` to "FAIL").
+    // The usual `result` of "GAME_VIEW_END": what happened (the player quit, a bonus stage ran
+    // its course), and room for the extras an outcome may carry.
     struct Result {
         std::string event;
         bool isAnsCorrect = false;

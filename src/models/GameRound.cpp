@@ -52,8 +52,8 @@ double GameRound::questionTime() const {
     return questionSeconds(_faster->count) * SettingsManager::getInstance().settings().paceFactor();
 }
 
-double GameRound::questionPoints() const {
-    return levelRow(userData().getPlayingLevel(_viewId)).points;
+double GameRound::questionPointsOf(const std::string& gameId) {
+    return levelRow(userData().getPlayingLevel(gameId)).points;
 }
 
 void GameRound::asked(std::shared_ptr<GameBaseVO> question) {

@@ -63,7 +63,9 @@ public:
 
     // The question time and the points a question earns at the level played now.
     double questionTime() const;
-    double questionPoints() const;
+    double questionPoints() const { return questionPointsOf(_viewId); }
+    // The points a question of the game `gameId` earns at that game's level.
+    static double questionPointsOf(const std::string& gameId);
 
     void asked(std::shared_ptr<GameBaseVO> question);
     void forgetAsked() { _asked.clear(); }

@@ -4,20 +4,16 @@
 
 #include "utils/QuestionGenerator.h"
 #include "views/gameView/AdditionView.h"
+#include "views/gameView/CountQuestionBoard.h"
 #include "views/gameView/CountView.h"
 #include "views/gameView/DivisionView.h"
+#include "views/gameView/KeypadQuestionBoard.h"
 #include "views/gameView/MixedBagView.h"
 #include "views/gameView/MultiplicationView.h"
+#include "views/gameView/NumberSearchQuestionBoard.h"
 #include "views/gameView/NumberSearchView.h"
 #include "views/gameView/PercentageView.h"
 #include "views/gameView/SubtractionView.h"
-
-namespace {
-template <class Screen>
-std::unique_ptr<GameViewBase> screen(std::shared_ptr<GameBaseVO> mixedBagVO) {
-    return std::make_unique<Screen>(std::move(mixedBagVO));
-}
-}  // namespace
 
 namespace gameFactories {
 
@@ -47,30 +43,37 @@ std::shared_ptr<GameBaseVO> numberSearchQuestion(const std::string& level, bool 
     return QuestionGenerator::getNumberSearchVO(level, isMixedBag);
 }
 
-// Mixed Bag never embeds itself: its screen takes no question.
-std::unique_ptr<GameViewBase> mixedBagScreen(std::shared_ptr<GameBaseVO>) {
-    return std::make_unique<MixedBagView>();
+std::unique_ptr<QuestionBoard> additionBoard(BoardHost& host) {
+    return std::make_unique<KeypadQuestionBoard>(host, additionQuestion);
 }
-std::unique_ptr<GameViewBase> additionScreen(std::shared_ptr<GameBaseVO> mixedBagVO) {
-    return screen<AdditionView>(std::move(mixedBagVO));
+std::unique_ptr<QuestionBoard> subtractionBoard(BoardHost& host) {
+    return std::make_unique<KeypadQuestionBoard>(host, subtractionQuestion);
 }
-std::unique_ptr<GameViewBase> subtractionScreen(std::shared_ptr<GameBaseVO> mixedBagVO) {
-    return screen<SubtractionView>(std::move(mixedBagVO));
+std::unique_ptr<QuestionBoard> multiplicationBoard(BoardHost& host) {
+    return std::make_unique<KeypadQuestionBoard>(host, multiplicationQuestion);
 }
-std::unique_ptr<GameViewBase> multiplicationScreen(std::shared_ptr<GameBaseVO> mixedBagVO) {
-    return screen<MultiplicationView>(std::move(mixedBagVO));
+std::unique_ptr<QuestionBoard> divisionBoard(BoardHost& host) {
+    return std::make_unique<KeypadQuestionBoard>(host, divisionQuestion);
 }
-std::unique_ptr<GameViewBase> divisionScreen(std::shared_ptr<GameBaseVO> mixedBagVO) {
-    return screen<DivisionView>(std::move(mixedBagVO));
+std::unique_ptr<QuestionBoard> percentageBoard(BoardHost& host) {
+    return std::make_unique<KeypadQuestionBoard>(host, percentageQuestion);
 }
-std::unique_ptr<GameViewBase> percentageScreen(std::shared_ptr<GameBaseVO> mixedBagVO) {
-    return screen<PercentageView>(std::move(mixedBagVO));
+std::unique_ptr<QuestionBoard> countingBoard(BoardHost& host) {
+    return std::make_unique<CountQuestionBoard>(host);
 }
-std::unique_ptr<GameViewBase> countingScreen(std::shared_ptr<GameBaseVO> mixedBagVO) {
-    return screen<CountView>(std::move(mixedBagVO));
+std::unique_ptr<QuestionBoard> numberSearchBoard(BoardHost& host) {
+    return std::make_unique<NumberSearchQuestionBoard>(host);
 }
-std::unique_ptr<GameViewBase> numberSearchScreen(std::shared_ptr<GameBaseVO> mixedBagVO) {
-    return screen<NumberSearchView>(std::move(mixedBagVO));
+
+std::unique_ptr<GameViewBase> mixedBagScreen() { return std::make_unique<MixedBagView>(); }
+std::unique_ptr<GameViewBase> additionScreen() { return std::make_unique<AdditionView>(); }
+std::unique_ptr<GameViewBase> subtractionScreen() { return std::make_unique<SubtractionView>(); }
+std::unique_ptr<GameViewBase> multiplicationScreen() {
+    return std::make_unique<MultiplicationView>();
 }
+std::unique_ptr<GameViewBase> divisionScreen() { return std::make_unique<DivisionView>(); }
+std::unique_ptr<GameViewBase> percentageScreen() { return std::make_unique<PercentageView>(); }
+std::unique_ptr<GameViewBase> countingScreen() { return std::make_unique<CountView>(); }
+std::unique_ptr<GameViewBase> numberSearchScreen() { return std::make_unique<NumberSearchView>(); }
 
 }  // namespace gameFactories

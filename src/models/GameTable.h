@@ -11,10 +11,12 @@
 #include <string>
 #include <string_view>
 
+class BoardHost;
 class GameBaseVO;
 class GameViewBase;
+class QuestionBoard;
 
-// Each game's question and screen factories, defined in GameTable.cpp beside the screens.
+// Each game's question, board and screen factories, defined in GameTable.cpp beside the screens.
 namespace gameFactories {
 std::shared_ptr<GameBaseVO> mixedBagQuestion(const std::string& level, bool isMixedBag);
 std::shared_ptr<GameBaseVO> additionQuestion(const std::string& level, bool isMixedBag);
@@ -24,14 +26,21 @@ std::shared_ptr<GameBaseVO> divisionQuestion(const std::string& level, bool isMi
 std::shared_ptr<GameBaseVO> percentageQuestion(const std::string& level, bool isMixedBag);
 std::shared_ptr<GameBaseVO> countingQuestion(const std::string& level, bool isMixedBag);
 std::shared_ptr<GameBaseVO> numberSearchQuestion(const std::string& level, bool isMixedBag);
-std::unique_ptr<GameViewBase> mixedBagScreen(std::shared_ptr<GameBaseVO> mixedBagVO);
-std::unique_ptr<GameViewBase> additionScreen(std::shared_ptr<GameBaseVO> mixedBagVO);
-std::unique_ptr<GameViewBase> subtractionScreen(std::shared_ptr<GameBaseVO> mixedBagVO);
-std::unique_ptr<GameViewBase> multiplicationScreen(std::shared_ptr<GameBaseVO> mixedBagVO);
-std::unique_ptr<GameViewBase> divisionScreen(std::shared_ptr<GameBaseVO> mixedBagVO);
-std::unique_ptr<GameViewBase> percentageScreen(std::shared_ptr<GameBaseVO> mixedBagVO);
-std::unique_ptr<GameViewBase> countingScreen(std::shared_ptr<GameBaseVO> mixedBagVO);
-std::unique_ptr<GameViewBase> numberSearchScreen(std::shared_ptr<GameBaseVO> mixedBagVO);
+std::unique_ptr<QuestionBoard> additionBoard(BoardHost& host);
+std::unique_ptr<QuestionBoard> subtractionBoard(BoardHost& host);
+std::unique_ptr<QuestionBoard> multiplicationBoard(BoardHost& host);
+std::unique_ptr<QuestionBoard> divisionBoard(BoardHost& host);
+std::unique_ptr<QuestionBoard> percentageBoard(BoardHost& host);
+std::unique_ptr<QuestionBoard> countingBoard(BoardHost& host);
+std::unique_ptr<QuestionBoard> numberSearchBoard(BoardHost& host);
+std::unique_ptr<GameViewBase> mixedBagScreen();
+std::unique_ptr<GameViewBase> additionScreen();
+std::unique_ptr<GameViewBase> subtractionScreen();
+std::unique_ptr<GameViewBase> multiplicationScreen();
+std::unique_ptr<GameViewBase> divisionScreen();
+std::unique_ptr<GameViewBase> percentageScreen();
+std::unique_ptr<GameViewBase> countingScreen();
+std::unique_ptr<GameViewBase> numberSearchScreen();
 }  // namespace gameFactories
 
 class GameTable {
@@ -39,8 +48,9 @@ public:
     // A question at a level text; with isMixedBag the game's own level check is left out.
     using QuestionFactory = std::shared_ptr<GameBaseVO> (*)(const std::string& level,
                                                             bool isMixedBag);
-    // The stand-alone screen for a null record, else the screen Mixed Bag embeds to ask it.
-    using ScreenFactory = std::unique_ptr<GameViewBase> (*)(std::shared_ptr<GameBaseVO> mixedBagVO);
+    // The board asking the game's questions on `host`.
+    using BoardFactory = std::unique_ptr<QuestionBoard> (*)(BoardHost& host);
+    using ScreenFactory = std::unique_ptr<GameViewBase> (*)();
 
     struct Row {
         // Names the game to launch, and a Mixed Bag question's game.
@@ -58,6 +68,8 @@ public:
         // A picture name in the asset store, or the text the tile shows when there is none.
         const char* tile;
         QuestionFactory makeQuestion;
+        // Null for Mixed Bag, whose questions are asked on the boards of the others.
+        BoardFactory makeBoard;
         ScreenFactory makeScreen;
         bool inMixedBag;
         bool inDailyChallenge;
@@ -74,6 +86,7 @@ public:
                                       .highlight = HIGHLIGHT,
                                       .tile = "pindo_head.png",
                                       .makeQuestion = gameFactories::mixedBagQuestion,
+                                      .makeBoard = nullptr,
                                       .makeScreen = gameFactories::mixedBagScreen,
                                       .inMixedBag = false,
                                       .inDailyChallenge = false};
@@ -85,6 +98,7 @@ public:
                                      .highlight = 0xFFD42A,
                                      .tile = "addition.png",
                                      .makeQuestion = gameFactories::additionQuestion,
+                                     .makeBoard = gameFactories::additionBoard,
                                      .makeScreen = gameFactories::additionScreen,
                                      .inMixedBag = true,
                                      .inDailyChallenge = true};
@@ -96,6 +110,7 @@ public:
                                         .highlight = HIGHLIGHT,
                                         .tile = "subtraction.png",
                                         .makeQuestion = gameFactories::subtractionQuestion,
+                                        .makeBoard = gameFactories::subtractionBoard,
                                         .makeScreen = gameFactories::subtractionScreen,
                                         .inMixedBag = true,
                                         .inDailyChallenge = true};
@@ -107,6 +122,7 @@ public:
                                            .highlight = HIGHLIGHT,
                                            .tile = "multiplication.png",
                                            .makeQuestion = gameFactories::multiplicationQuestion,
+                                           .makeBoard = gameFactories::multiplicationBoard,
                                            .makeScreen = gameFactories::multiplicationScreen,
                                            .inMixedBag = true,
                                            .inDailyChallenge = true};
@@ -118,6 +134,7 @@ public:
                                      .highlight = HIGHLIGHT,
                                      .tile = "division.png",
                                      .makeQuestion = gameFactories::divisionQuestion,
+                                     .makeBoard = gameFactories::divisionBoard,
                                      .makeScreen = gameFactories::divisionScreen,
                                      .inMixedBag = true,
                                      .inDailyChallenge = true};
@@ -129,6 +146,7 @@ public:
                                        .highlight = HIGHLIGHT,
                                        .tile = "percentages.png",
                                        .makeQuestion = gameFactories::percentageQuestion,
+                                       .makeBoard = gameFactories::percentageBoard,
                                        .makeScreen = gameFactories::percentageScreen,
                                        .inMixedBag = true,
                                        .inDailyChallenge = false};
@@ -140,6 +158,7 @@ public:
                                      .highlight = HIGHLIGHT,
                                      .tile = "123",
                                      .makeQuestion = gameFactories::countingQuestion,
+                                     .makeBoard = gameFactories::countingBoard,
                                      .makeScreen = gameFactories::countingScreen,
                                      .inMixedBag = true,
                                      .inDailyChallenge = false};
@@ -151,6 +170,7 @@ public:
                                           .highlight = HIGHLIGHT,
                                           .tile = "tables.png",
                                           .makeQuestion = gameFactories::numberSearchQuestion,
+                                          .makeBoard = gameFactories::numberSearchBoard,
                                           .makeScreen = gameFactories::numberSearchScreen,
                                           .inMixedBag = true,
                                           .inDailyChallenge = false};

@@ -80,7 +80,7 @@ const char* menuScreen(App* app) {
 // What the player looks at, asked of the owners of the screens: a bonus stage, the end screen,
 // the game, its intro, the daily challenge pop-up, the menu and its screens, else the home
 // screen; the subject of the game under way, its lives and whether a question is being timed,
-// the puzzle of a bonus stage, and in the Mixed Bag the subject of the game screen asking its
+// the puzzle of a bonus stage, and in the Mixed Bag the subject of the game whose board asks its
 // question (null between questions).
 nlohmann::json screenState(App* app) {
     GameLauncher& launcher = GameLauncher::getInstance();
@@ -110,16 +110,15 @@ nlohmann::json screenState(App* app) {
         if (game != nullptr) state["subject"] = game->subjectId;
     }
     if (stage != nullptr) state["puzzle"] = stage->puzzleName();
-    // The Mixed Bag asks its questions through its child screen.
-    auto* bag = dynamic_cast<MixedBagView*>(game);
-    GameViewBase* asking = bag != nullptr ? bag->child() : game;
     if (game != nullptr) {
         state["lives"] = game->lifeCount();
-        state["questionTimed"] =
-            asking != nullptr && asking->timerBar() != nullptr && asking->timerBar()->isRunning();
+        state["questionTimed"] = game->timerBar() != nullptr && game->timerBar()->isRunning();
     }
-    if (bag != nullptr)
-        state["child"] = asking ? nlohmann::json(asking->viewId()) : nlohmann::json();
+    // The Mixed Bag asks each question on the board of the game it picked.
+    if (auto* bag = dynamic_cast<MixedBagView*>(game)) {
+        state["child"] =
+            bag->gameShown() ? nlohmann::json(bag->boardGameId()) : nlohmann::json();
+    }
     return state;
 }
 

@@ -1,4 +1,3 @@
 #include "views/gameView/AdditionView.h"
 
-AdditionView::AdditionView(std::shared_ptr<GameBaseVO> mixedBagVO)
-    : MathGameView(GameTable::ADDITION, std::move(mixedBagVO)) {}
+AdditionView::AdditionView() : MathGameView(GameTable::ADDITION) {}

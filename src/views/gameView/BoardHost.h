@@ -1,10 +1,11 @@
 // What a question board asks of the game screen that shows it: a place for its controls, the
-// round, the timer bar, the question label, the wrong-input flash, held touches and the feedback
-// on an answer. The screen runs the loop around the question; the board only asks it.
+// timer bar, the question label, the wrong-input flash, held touches and the feedback on an
+// answer. The screen runs the loop around the question; the board only asks it.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/runtime/Handle.h"
@@ -12,9 +13,7 @@
 namespace engine {
 class Sprite;
 }
-class FeedbackPanel;
 class GameBaseVO;
-class GameRound;
 class QuestionTimerBar;
 
 class BoardHost {
@@ -23,13 +22,16 @@ public:
     // is scored (Counting).
     enum class ChallengeCheck { AfterFeedback, BeforeScore };
 
-    // The screen the board's controls are children of.
+    // The sprite the board's controls are children of, over the background and the timer bar.
     virtual engine::Sprite& screen() = 0;
-    virtual GameRound& round() = 0;
-    virtual std::uint32_t viewColor() const = 0;
+    // The colour of the game the board belongs to.
+    virtual std::uint32_t gameColor() const = 0;
     virtual QuestionTimerBar* timerBar() const = 0;
-    virtual FeedbackPanel* feedbackPanel() const = 0;
+    // Shows `panel` over the question, under the feedback panel.
+    virtual engine::Sprite* addOverQuestion(std::unique_ptr<engine::Sprite> panel) = 0;
 
+    // The board shows `question`: it counts as asked.
+    virtual void asked(std::shared_ptr<GameBaseVO> question) = 0;
     // Puts `text` on the question label.
     virtual void showQuestion(const std::string& text) = 0;
     // Reset and start the bar, then register the screen as the game in progress.
@@ -42,7 +44,8 @@ public:
     // Lays an invisible full-screen blocker for `ms`, then takes it away and runs `then`.
     virtual void holdTouchesThen(int ms, std::function<void()> then) = 0;
     virtual void releaseTouches() = 0;
-    // Runs `fn` after `ms` on the screen's clock, kept in `slot`, which it empties when it fires.
+    // Runs `fn` after `ms` on the clock of what shows the question, kept in `slot`, which it
+    // empties when it fires.
     virtual void pausableAfter(engine::Handle& slot, int ms, std::function<void()> fn) = 0;
 
     // The feedback on `vo` answered: a correct stand-alone answer earns the timer bar's points and

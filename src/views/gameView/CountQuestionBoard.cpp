@@ -13,7 +13,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "events/AppEvent.h"
-#include "models/GameRound.h"
 #include "models/UserDataModel.h"
 #include "services/QuestionService.h"
 #include "utils/AssetLoader.h"
@@ -118,12 +117,11 @@ void CountQuestionBoard::showPreQuestion() {
 
 void CountQuestionBoard::buildPreQuestion() {
     removePreQuestion();
-    engine::Sprite& screen = _host.screen();
-    const engine::Stage& stage = *screen.stage();
+    const engine::Stage& stage = *_host.screen().stage();
     float width = stage.stageWidth(), height = stage.stageHeight();
     auto panel = std::make_unique<engine::Sprite>();
     panel->setName("preQuestion");
-    panel->addChild(std::make_unique<engine::Quad>(width, height, _host.viewColor()));
+    panel->addChild(std::make_unique<engine::Quad>(width, height, _host.gameColor()));
     auto word = ViewHelper::getPreFormattedLabel(Fonts::myriadProBold, kModeTextSize * fontScale(),
                                                  {}, 0xFFFFFF, "center", width);
     word->setName("modeText");
@@ -139,8 +137,8 @@ void CountQuestionBoard::buildPreQuestion() {
     picture->setPosition((width - picture->width()) / 2,
                          wordRaw->y() + wordRaw->height() + height * kPictureGap);
     panel->addChild(std::move(picture));
-    // Below the feedback panel and the cover, so a level notification stays in sight.
-    _preQuestion = screen.addChildAt(std::move(panel), screen.getChildIndex(_host.feedbackPanel()));
+    // Under the feedback panel, so a level notification stays in sight.
+    _preQuestion = _host.addOverQuestion(std::move(panel));
 }
 
 void CountQuestionBoard::hideAnswerInputs() {
@@ -180,7 +178,7 @@ void CountQuestionBoard::shuffleAnswerLabels() {
 // ---- Asking ----------------------------------------------------------------------------------
 
 void CountQuestionBoard::ask() {
-    _host.round().asked(_nowVO);
+    _host.asked(_nowVO);
     ++_askSerial;
     buildBoard();
     _leftToTap = _nowVO->valueArr()[0];
@@ -350,7 +348,7 @@ std::shared_ptr<GameBaseVO> CountQuestionBoard::drawQuestion(const std::string& 
 
 void CountQuestionBoard::putNext(std::shared_ptr<GameBaseVO> next) {
     _nowVO = std::dynamic_pointer_cast<CountingVO>(std::move(next));
-    assert(_nowVO && "a counting screen asks counting questions");
+    assert(_nowVO && "a counting board asks counting questions");
     shuffleAnswerLabels();
     _keypad->setLabels(_answerLabels);
     _keypad->resetButtonColor();

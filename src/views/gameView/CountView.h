@@ -25,8 +25,7 @@ public:
         return CountQuestionBoard::shapeKinds();
     }
 
-    // Stand-alone without a question; embedded by Mixed Bag with the question it asks.
-    explicit CountView(std::shared_ptr<GameBaseVO> mixedBagVO = nullptr);
+    CountView();
 
     void onKeypadKeyHandler(const std::string& text) { _questions.onKeypadKeyHandler(text); }
 

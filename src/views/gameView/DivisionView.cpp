@@ -1,4 +1,3 @@
 #include "views/gameView/DivisionView.h"
 
-DivisionView::DivisionView(std::shared_ptr<GameBaseVO> mixedBagVO)
-    : MathGameView(GameTable::DIVISION, std::move(mixedBagVO)) {}
+DivisionView::DivisionView() : MathGameView(GameTable::DIVISION) {}

@@ -27,11 +27,11 @@ float fontScale() { return static_cast<float>(assetLoader().fontScaleFactor()); 
 GameFurniture::GameFurniture(engine::Sprite& screen, engine::LocalClock& clock)
     : _screen(screen), _clock(clock) {}
 
-engine::Quad* GameFurniture::addBackground(std::uint32_t color) {
-    const engine::Stage& stage = *_screen.stage();
+engine::Quad* GameFurniture::addBackground(engine::Sprite& screen, std::uint32_t color) {
+    const engine::Stage& stage = *screen.stage();
     auto bg = std::make_unique<engine::Quad>(stage.stageWidth(), stage.stageHeight(), color);
     bg->setName("gameBackground");
-    return _screen.addChild(std::move(bg));
+    return screen.addChild(std::move(bg));
 }
 
 void GameFurniture::addButtons(std::function<void()> back, const std::string& level,

@@ -33,8 +33,8 @@ public:
     GameFurniture(const GameFurniture&) = delete;
     GameFurniture& operator=(const GameFurniture&) = delete;
 
-    // The full-screen background in `color`, under everything added after it.
-    engine::Quad* addBackground(std::uint32_t color);
+    // The full-screen background of `screen` in `color`, under everything added after it.
+    static engine::Quad* addBackground(engine::Sprite& screen, std::uint32_t color);
 
     // The back button, which runs `back`, the indicators showing `level`, and the power-up bar
     // in the row of `timerBar`, its buttons handled by `handlers`.

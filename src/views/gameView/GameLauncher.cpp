@@ -79,7 +79,7 @@ void GameLauncher::introCompleted() {
 }
 
 void GameLauncher::launchGame() {
-    std::unique_ptr<GameViewBase> screen = GameTable::forView(_viewId)->makeScreen(nullptr);
+    std::unique_ptr<GameViewBase> screen = GameTable::forView(_viewId)->makeScreen();
     screen->setVisible(false);
     GameViewBase& game = _game.replace(*_parent, std::move(screen));
     auto listen = [this](const char* type, void (GameLauncher::*handler)()) {

@@ -50,32 +50,27 @@ SoundManager& sound() { return SoundManager::getInstance(); }
 const SettingsVO& grownUpSettings() { return SettingsManager::getInstance().settings(); }
 }  // namespace
 
-GameViewBase::GameViewBase(std::string viewId, std::uint32_t viewColor,
-                           std::shared_ptr<GameBaseVO> mixedBagVO)
+GameViewBase::GameViewBase(std::string viewId, std::uint32_t viewColor)
     : _clock(GameContext::current().clock()),
       _viewId(std::move(viewId)),
       _viewColor(viewColor),
-      _isMixedBagView(mixedBagVO != nullptr),
-      _mixedBagVO(std::move(mixedBagVO)),
       _round(_viewId) {
     setName("gameView");
     setClock(&_clock);
-    _furniture = std::make_unique<GameFurniture>(*this, _clock);
     _fasterBanner = std::make_unique<FasterBanner>();
     _quit = std::make_unique<QuitConfirmation>([this](bool yes) { confirmQuit(yes); });
     _end = std::make_unique<EndOfPlay>(
         *this, _viewColor,
         EndOfPlay::Choices{[this](bool saved) { onSaveMe(saved); },
                            [this](bool tryAgain) { endScreenClosed(tryAgain); }});
-    _touchBlocker = std::make_unique<TouchBlocker>(*this, _clock);
 }
 
 GameViewBase::~GameViewBase() = default;
 
 void GameViewBase::addedToStage() {
     BaseView::addedToStage();
-    if (!_isMixedBagView) _round.start();
-    if (!_isMixedBagView && !_playTime) _playTime = std::make_unique<PlayTimeCounter>(_clock);
+    _round.start();
+    if (!_playTime) _playTime = std::make_unique<PlayTimeCounter>(_clock);
     _lastHighScore = _round.highScore();
     const engine::Stage& stage = *this->stage();
     _timerBarTop = stage.stageHeight() * GameStyle::TIMER_BAR_TOP;
@@ -83,37 +78,69 @@ void GameViewBase::addedToStage() {
 }
 
 void GameViewBase::build() {
-    addBackground();
-    addButtons();
-    addProgressBar();
-    _board->addControls();
-    addQuestionLabel(_board->questionSize());
-    if (std::string resting = _board->restingQuestion(); !resting.empty()) showQuestion(resting);
+    buildFace(*this, *_board, {_viewColor, _viewId, _round.level()});
     addFeedback();
     init();
 }
 
 void GameViewBase::init() {
-    _board->restart(_isMixedBagView ? _mixedBagVO : _board->drawQuestion(_round.level()));
+    _board->restart(_board->drawQuestion(_round.level()));
     launchThen([this] { _board->askFirst(); });
 }
 
-// ---- Furniture -------------------------------------------------------------------------------
+// ---- The face of the question ----------------------------------------------------------------
 
-void GameViewBase::addBackground() { _bg = _furniture->addBackground(_viewColor); }
+void GameViewBase::buildFace(engine::Sprite& on, QuestionBoard& board, const Look& look) {
+    _faceGone = std::move(_face);
+    _face = {&on,
+             &board,
+             look.color,
+             look.gameId,
+             std::make_unique<GameFurniture>(on, on.clock()),
+             std::make_unique<TouchBlocker>(*this, on, on.clock())};
+    _face.bg = GameFurniture::addBackground(on, look.color);
+    addButtons(look.level);
+    addProgressBar();
+    board.addControls();
+    _face.furniture->addQuestionLabel(board.questionSize());
+    if (std::string resting = board.restingQuestion(); !resting.empty()) showQuestion(resting);
+    _face.furniture->showSpeedUps(_round.faster()->count);
+}
 
-void GameViewBase::addButtons() {
+void GameViewBase::dropFace() {
+    _quit->close();
+    _quitDecline.reset();
+    if (_face.bar && _face.bar->hasRun()) _face.bar->pause();
+    releaseTouches();
+    _face.furniture->clear();
+    _flash.reset();
+    _faceGone = std::move(_face);
+    _face = {};
+}
+
+void GameViewBase::addButtons(const std::string& level) {
     float width = stage()->stageWidth();
     engine::Rect bar{(width - width * GameStyle::TIMER_BAR_WIDTH) / 2, _timerBarTop,
                      width * GameStyle::TIMER_BAR_WIDTH, _timerBarHeight};
-    _furniture->addButtons([this] { onBackClick(); }, _round.level(), *this, bar);
+    _face.furniture->addButtons([this] { onBackClick(); }, level, *this, bar);
 }
 
-void GameViewBase::refreshPowerUpLabels() { _furniture->refreshPowerUps(); }
+void GameViewBase::refreshPowerUpLabels() {
+    if (_face.furniture) _face.furniture->refreshPowerUps();
+}
 
-void GameViewBase::addQuestionLabel(float baseSize) { _furniture->addQuestionLabel(baseSize); }
+void GameViewBase::showQuestion(const std::string& text) { _face.furniture->showQuestion(text); }
 
-void GameViewBase::showQuestion(const std::string& text) { _furniture->showQuestion(text); }
+engine::Sprite* GameViewBase::addOverQuestion(std::unique_ptr<engine::Sprite> panel) {
+    engine::Sprite& on = *_face.on;
+    const int under = on.getChildIndex(_feedbackHolder);
+    return on.addChildAt(std::move(panel), under < 0 ? on.numChildren() : under);
+}
+
+void GameViewBase::asked(std::shared_ptr<GameBaseVO> question) {
+    PracticeRecord::getInstance().questionAsked(_viewId, *question);
+    _round.asked(std::move(question));
+}
 
 void GameViewBase::addFeedback() {
     float width = stage()->stageWidth(), height = stage()->stageHeight();
@@ -127,7 +154,7 @@ void GameViewBase::addFeedback() {
 }
 
 void GameViewBase::launchThen(std::function<void()> ask) {
-    pausableAfter(_launch, LAUNCH_MS, [this, ask = std::move(ask)] {
+    later(_launch, LAUNCH_MS, [this, ask = std::move(ask)] {
         dispatchEventWith(AppViewEvents::GAME_VIEW_LAUNCHED);
         ask();
     });
@@ -146,59 +173,46 @@ void GameViewBase::addProgressBar() {
         width * GameStyle::TIMER_BAR_WIDTH, _timerBarHeight, Fonts::myriadProBold, kCounterSize * f,
         [this] { progressBarCompleted(); });
     bar->setPosition((width - width * GameStyle::TIMER_BAR_WIDTH) / 2, _timerBarTop);
-    _timerBar = addChild(std::move(bar));
+    _face.bar = _face.on->addChild(std::move(bar));
 }
 
 void GameViewBase::startProgressBar() {
-    _timerBar->start(_round.questionPoints(), _round.questionTime());
+    _face.bar->start(GameRound::questionPointsOf(_face.gameId), _round.questionTime());
 }
 
 void GameViewBase::resetProgressBar() {
-    _timerBar->reset();
+    _face.bar->reset();
     if (CustomTools::currentGameInprogress() == this) CustomTools::removeCurrentGameInprogress();
 }
 
 void GameViewBase::pauseProgressBar() {
-    _timerBar->pause();
+    _face.bar->pause();
     if (CustomTools::currentGameInprogress() == this) CustomTools::removeCurrentGameInprogress();
 }
 
 void GameViewBase::startTimedQuestion() {
-    if (!_isMixedBagView && !_round.askedVOs().empty()) {
-        PracticeRecord::getInstance().questionAsked(_viewId, *_round.askedVOs().back());
-    }
     resetProgressBar();
     startProgressBar();
-    if (_isMixedBagView) {
-        dispatchEventWith(SET_CURRENT_GAME_IN_PROGRESS);
-    } else {
-        CustomTools::setCurrentGameInprogress(this);
-    }
+    CustomTools::setCurrentGameInprogress(this);
 }
 
 void GameViewBase::progressBarCompleted() {
     if (CustomTools::currentGameInprogress() == this) CustomTools::removeCurrentGameInprogress();
-    if (_isMixedBagView) sendGameViewEnd(PROGRESS_BAR_COMPLETED, false, FAIL);
     _board->timedOut();
-    if (!_isMixedBagView) _board->giveUp();
+    _board->giveUp();
 }
 
-void GameViewBase::sendGameViewEnd(const std::string& event, bool isAnsCorrect,
-                                   const std::string& data) {
-    dispatchEventWith(AppViewEvents::GAME_VIEW_END,
-                      AppViewEvents::Result{event, isAnsCorrect, data});
+void GameViewBase::sendGameViewEnd(const std::string& event) {
+    dispatchEventWith(AppViewEvents::GAME_VIEW_END, AppViewEvents::Result{event, false, {}});
 }
 
 // ---- Feedback --------------------------------------------------------------------------------
 
 void GameViewBase::answerFeedback(const GameBaseVO& vo, bool isCorrect, ChallengeCheck check) {
     _round.answerStarts();
-    if (!_isMixedBagView) {
-        PracticeRecord::getInstance().questionDone(isCorrect, vo.ans(),
-                                                   _timerBar->elapsedSeconds());
-    }
+    PracticeRecord::getInstance().questionDone(isCorrect, vo.ans(), _face.bar->elapsedSeconds());
     if (check == ChallengeCheck::BeforeScore) checkDailyChallengeComplete(isCorrect);
-    if (isCorrect && !_isMixedBagView) _round.score(vo, _timerBar->points());
+    if (isCorrect) _round.score(vo, _face.bar->points());
     if (isCorrect) sound().playSoundOnceById("Right");
     displayFeedback(vo, [this, isCorrect, check] {
         if (check == ChallengeCheck::AfterFeedback) checkDailyChallengeComplete(isCorrect);
@@ -213,10 +227,6 @@ void GameViewBase::answerFeedback(const GameBaseVO& vo, bool isCorrect, Challeng
 }
 
 void GameViewBase::displayFeedback(const GameBaseVO& vo, std::function<void()> callback) {
-    if (_isMixedBagView) {
-        sendGameViewEnd(DISPLAY_FEEDBACK, vo.isAnsCorrect());
-        return;
-    }
     if (vo.isAnsCorrect()) {
         _feedbackHolder->cheer(_round.lives());
     } else {
@@ -229,7 +239,7 @@ void GameViewBase::displayFeedback(const GameBaseVO& vo, std::function<void()> c
     _scoreCountListener = field.addEventListener(
         AppEvent::COMPLETE, [this, callback = std::move(callback)](engine::Event&) {
             _scoreCountListener.reset();
-            pausableAfter(_scoreHold, kScoreHoldMs, callback);
+            later(_scoreHold, kScoreHoldMs, callback);
         });
     _feedbackHolder->setX(0);
     field.startSequence(static_cast<std::int32_t>(userData().getRoundScore(gameId)));
@@ -254,22 +264,14 @@ void GameViewBase::loseLife() {
 }
 
 void GameViewBase::addCorrectFeedback() {
-    if (_isMixedBagView) {
-        sendGameViewEnd(CORRECT_FEEDBACK);
-        return;
-    }
     if (!speedUpStep()) {
         slidePanelOff(kCorrectSlideDelay);
         return;
     }
-    pausableAfter(_fasterDelay, kFasterDelayMs, [this] { fasterAnimation(); });
+    later(_fasterDelay, kFasterDelayMs, [this] { fasterAnimation(); });
 }
 
 void GameViewBase::addIncorrectFeedback() {
-    if (_isMixedBagView) {
-        sendGameViewEnd(INCORRECT_FEEDBACK);
-        return;
-    }
     if (_round.lives() > 0) {
         slidePanelOff(wrongSlideDelay());
         return;
@@ -287,7 +289,7 @@ void GameViewBase::feedbackRemoving() {
     _board->putNext(nextQuestion(_board->question(), [this](const std::string& level) {
         return _board->drawQuestion(level);
     }));
-    if (_timerBar) resetProgressBar();
+    if (_face.bar) resetProgressBar();
     if (bonusStageDue()) showCover(true);
 }
 
@@ -316,32 +318,20 @@ void GameViewBase::panelOff() {
 
 bool GameViewBase::speedUpStep() {
     GameRound::SpeedUp step = _round.speedUpStep();
-    if (step.startedOver) _furniture->showSpeedUps(0);
-    if (step.passed) _furniture->showSpeedUps(_round.faster()->count);
+    if (!_face.furniture) return step.passed;
+    if (step.startedOver) _face.furniture->showSpeedUps(0);
+    if (step.passed) _face.furniture->showSpeedUps(_round.faster()->count);
     return step.passed;
 }
 
-void GameViewBase::embedIn(ReloadableGame& mixedBag, const std::shared_ptr<SpeedUpRecord>& faster) {
-    _restarts = &mixedBag;
-    _round.shareSpeedUps(faster);
+void GameViewBase::showLevel() {
+    if (_face.furniture) _face.furniture->showLevel(_round.level());
 }
-
-void GameViewBase::updateFasterIndicatorForMoxBag(const std::shared_ptr<SpeedUpRecord>& faster) {
-    if (faster) _furniture->showSpeedUps(faster->count);
-}
-
-void GameViewBase::updateLevelIndicatorForMoxBag(const GameBaseVO& vo) {
-    _round.moveToLevelOf(vo);
-    showLevel();
-}
-
-void GameViewBase::showLevel() { _furniture->showLevel(_round.level()); }
 
 void GameViewBase::fasterAnimation() {
     _fasterBanner->drop(
         *_feedbackHolder, _viewColor, _clock,
-        {lifeToken(),
-         [this] { pausableAfter(_bannerHold, kBannerHoldMs, [this] { slidePanelOff(0); }); }});
+        {lifeToken(), [this] { later(_bannerHold, kBannerHoldMs, [this] { slidePanelOff(0); }); }});
 }
 
 // ---- Power-ups -------------------------------------------------------------------------------
@@ -369,7 +359,6 @@ void GameViewBase::levelReached(const std::optional<GameRound::Notice>& unlocked
 }
 
 void GameViewBase::checkDailyChallengeComplete(bool isCorrect) {
-    if (_isMixedBagView) return;
     if (std::optional<GameRound::Notice> prize = _round.checkDailyChallenge(isCorrect)) {
         showNotification(*prize);
     }
@@ -385,10 +374,10 @@ void GameViewBase::showNotification(const GameRound::Notice& notice) {
 void GameViewBase::flashWrong(std::function<void()> then) {
     _flash.reset();
     _flashCallback = std::move(then);
-    _bg->setColor(FLASH_COLOR);
-    _flash = _clock.after(kFlashMs, [this] {
+    _face.bg->setColor(FLASH_COLOR);
+    _flash = _face.on->clock().after(kFlashMs, [this] {
         _flash.reset();
-        _bg->setColor(_viewColor);
+        _face.bg->setColor(_face.color);
         if (auto callback = std::exchange(_flashCallback, nullptr)) callback();
     });
 }
@@ -397,8 +386,8 @@ void GameViewBase::flashWrong(std::function<void()> then) {
 
 void GameViewBase::onBackClick() {
     sound().playSoundOnceById("BackButton");
-    _timerBar->pause();
-    _quit->open(stage()->stageWidth(), _viewColor);
+    _face.bar->pause();
+    _quit->open(stage()->stageWidth(), _face.color);
 }
 
 void GameViewBase::confirmQuit(bool yes) {
@@ -412,7 +401,7 @@ void GameViewBase::confirmQuit(bool yes) {
     sound().playSoundOnceById("BackButton");
     _quitDecline = _clock.after(kDeclineMs, [this] {
         _quitDecline.reset();
-        _restarts->init();
+        init();
     });
 }
 
@@ -465,12 +454,21 @@ void GameViewBase::runBonusStage(const std::string& level, std::function<void()>
 // ---- Timers and disposal ---------------------------------------------------------------------
 
 void GameViewBase::holdTouchesThen(int ms, std::function<void()> then) {
-    _touchBlocker->holdThen(ms, std::move(then));
+    _face.blocker->holdThen(ms, std::move(then));
 }
 
-void GameViewBase::releaseTouches() { _touchBlocker->release(); }
+void GameViewBase::releaseTouches() {
+    if (_face.blocker) _face.blocker->release();
+}
 
 void GameViewBase::pausableAfter(engine::Handle& slot, int ms, std::function<void()> fn) {
+    slot = _face.on->clock().after(ms, [this, where = &slot, fn = std::move(fn)] {
+        where->reset();
+        if (!isDisposed()) fn();
+    });
+}
+
+void GameViewBase::later(engine::Handle& slot, int ms, std::function<void()> fn) {
     slot = _clock.after(ms, [this, where = &slot, fn = std::move(fn)] {
         where->reset();
         if (!isDisposed()) fn();
@@ -483,13 +481,13 @@ void GameViewBase::dispose() {
     _end->remove();
     _end->closeSaveMe();
     _quit->close();
-    if (_timerBar && _timerBar->hasRun()) _timerBar->pause();
+    if (_face.bar && _face.bar->hasRun()) _face.bar->pause();
     if (CustomTools::currentGameInprogress() == this) CustomTools::removeCurrentGameInprogress();
     for (auto* timeout : {&_scoreHold, &_fasterDelay, &_bannerHold, &_launch}) timeout->reset();
     releaseTouches();
     _playTime.reset();
     _round.forgetAsked();
-    _furniture->clear();
+    if (_face.furniture) _face.furniture->clear();
     _flash.reset();
     _quitDecline.reset();
     _panelSlide.reset();

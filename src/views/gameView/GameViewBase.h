@@ -1,9 +1,8 @@
 // The shell of every game screen: its furniture (GameFurniture), the timer bar that turns
 // answering speed into points, the feedback panel with the lives and the running score, the
 // question loop (start and restart, feedback, the next question, time-out), quitting
-// (QuitConfirmation) and the end of play with the save-me offer (EndOfPlay), and the embedded mode
-// in which the Mixed Bag screen runs one question of another game. The rules of the round are
-// GameRound's; each game gives the QuestionBoard that asks its questions.
+// (QuitConfirmation) and the end of play with the save-me offer (EndOfPlay). The rules of the
+// round are GameRound's; each game gives the QuestionBoard that asks its questions.
 #pragma once
 
 #include <cstdint>
@@ -65,20 +64,10 @@ public:
     ~GameViewBase() override;
 
     const std::string& viewId() const { return _viewId; }
-    std::uint32_t viewColor() const override { return _viewColor; }
-    bool isMixedBagView() const { return _isMixedBagView; }
+    std::uint32_t viewColor() const { return _viewColor; }
     int lifeCount() const { return _round.lives(); }
     const std::vector<std::shared_ptr<GameBaseVO>>& askedVOs() const { return _round.askedVOs(); }
-    // The speed-up record; Mixed Bag hands its shared one to the screens it embeds.
     const std::shared_ptr<SpeedUpRecord>& faster() const { return _round.faster(); }
-
-    // For the Mixed Bag screen that embeds this one: a declined quit restarts `mixedBag`, and the
-    // questions are timed by its speed-up record `faster`.
-    void embedIn(ReloadableGame& mixedBag, const std::shared_ptr<SpeedUpRecord>& faster);
-    // For the Mixed Bag screen: the level of `vo`'s game on the indicator, and the speed-up
-    // indicator of a shared record.
-    void updateLevelIndicatorForMoxBag(const GameBaseVO& vo);
-    void updateFasterIndicatorForMoxBag(const std::shared_ptr<SpeedUpRecord>& faster);
 
     void addedToStage() override;
     // A fresh first question, after the launch delay: at the start, and when play starts over.
@@ -97,15 +86,18 @@ public:
 
     std::int64_t getAndRemoveABonus(const std::string& type) override;
 
-    QuestionTimerBar* timerBar() const override { return _timerBar; }
-    FeedbackPanel* feedbackPanel() const override { return _feedbackHolder; }
+    // The board asking the question shown, and the id of its game; null and empty while none
+    // is shown.
+    QuestionBoard* boardShown() const { return _face.board; }
+    const std::string& boardGameId() const { return _face.gameId; }
+    // The bar timing the question shown; null while none is.
+    QuestionTimerBar* timerBar() const override { return _face.bar; }
+    FeedbackPanel* feedbackPanel() const { return _feedbackHolder; }
     GameEndView* gameEndView() const;
     SaveMeAlertView* saveMeAlert() const;
 
 protected:
-    // `mixedBagVO` is the question Mixed Bag embeds this screen for; null when stand-alone.
-    GameViewBase(std::string viewId, std::uint32_t viewColor,
-                 std::shared_ptr<GameBaseVO> mixedBagVO);
+    GameViewBase(std::string viewId, std::uint32_t viewColor);
 
     // Takes `board` as the one asking this screen's questions; a game screen's constructor
     // gives it.
@@ -119,27 +111,37 @@ protected:
     // What a board is made on.
     BoardHost& host() { return *this; }
 
-    // Lays out the screen once it is on the stage (furniture, the board's controls, the
-    // question label, the feedback panel), then asks the first question.
+    // Lays out the screen once it is on the stage (the face of its board, the feedback panel),
+    // then asks the first question.
     virtual void build();
-    engine::Quad* background() const { return _bg; }
 
-    // Layout services, in the order build() calls them.
-    void addBackground();
-    void addButtons();
-    void addProgressBar();
-    // The question label, hidden until it gets a text, in bold type of `baseSize` points.
-    void addQuestionLabel(float baseSize);
+    // What the face of a question looks like: its game's colour and level, and the game whose
+    // level sets the points the bar offers.
+    struct Look {
+        std::uint32_t color;
+        std::string gameId;
+        std::string level;
+    };
+    // Lays out on `on` what shows the question `board` asks: the background, the furniture, the
+    // timer bar, the board's controls and the question label. Stand-alone, `on` is the screen
+    // itself; the Mixed Bag gives each question a sprite of its own.
+    void buildFace(engine::Sprite& on, QuestionBoard& board, const Look& look);
+    // Drops the face of a question that has gone, and the quit question asked over it. Its
+    // parts are kept until the next face: the call that dropped it may still be running in them.
+    void dropFace();
     void addFeedback();
+    void showLevel();
 
     // After 200 ms (a pausable timeout) sends "GAME_VIEW_LAUNCHED", then runs `ask`.
     void launchThen(std::function<void()> ask);
 
     // What the board asks of the screen.
-    engine::Sprite& screen() override { return *this; }
-    GameRound& round() override { return _round; }
+    engine::Sprite& screen() override { return *_face.on; }
+    std::uint32_t gameColor() const override { return _face.color; }
+    engine::Sprite* addOverQuestion(std::unique_ptr<engine::Sprite> panel) override;
+    // Counts `question` as asked, for the round and for the grown-ups' report.
+    void asked(std::shared_ptr<GameBaseVO> question) override;
     void showQuestion(const std::string& text) override;
-    // Embedded, the screen asks the Mixed Bag screen to register itself as the game in progress.
     void startTimedQuestion() override;
     void resetProgressBar() override;
     void pauseProgressBar() override;
@@ -162,16 +164,15 @@ protected:
     void showCover(bool shown);
     // Runs a bonus stage at `level`, then `next`; ends the game when the player quit inside it.
     void runBonusStage(const std::string& level, std::function<void()> next);
-    // Sends "GAME_VIEW_END" with `event` (and the extras of the embedded feedback).
-    void sendGameViewEnd(const std::string& event, bool isAnsCorrect = false,
-                         const std::string& data = {});
+    // Sends "GAME_VIEW_END" with `event`.
+    void sendGameViewEnd(const std::string& event);
+
+    GameRound& round() { return _round; }
 
     // The screen's timers and animations, and those of what it shows; the app pauses them.
     engine::LocalClock _clock;
     std::string _viewId;
     std::uint32_t _viewColor;
-    bool _isMixedBagView;
-    std::shared_ptr<GameBaseVO> _mixedBagVO;
     std::int64_t _lastHighScore = 0;
 
 private:
@@ -179,6 +180,22 @@ private:
     // new level, announced with its unlock notification when that level is reached the first time.
     template <class Source>
     auto nextQuestion(const GameBaseVO& answered, Source source);
+    // What shows the question asked, and what it is timed and answered on.
+    struct Face {
+        engine::Sprite* on = nullptr;
+        QuestionBoard* board = nullptr;
+        std::uint32_t color = 0;
+        std::string gameId;
+        std::unique_ptr<GameFurniture> furniture;
+        std::unique_ptr<TouchBlocker> blocker;
+        engine::Quad* bg = nullptr;
+        QuestionTimerBar* bar = nullptr;
+    };
+
+    void addButtons(const std::string& level);
+    void addProgressBar();
+    // Runs `fn` after `ms` on the screen's own clock, kept in `slot`.
+    void later(engine::Handle& slot, int ms, std::function<void()> fn);
     // Passes at most one speed-up mark; true when one was passed.
     bool speedUpStep();
     void fasterAnimation();
@@ -193,26 +210,20 @@ private:
     void onSaveMe(bool saved);
     void endScreenClosed(bool tryAgain);
     void showNotification(const GameRound::Notice& notice);
-    void showLevel();
     // The level indicator after the round moved to another level, and the unlock notice if any.
     void levelReached(const std::optional<GameRound::Notice>& unlocked);
 
     GameRound _round;
-    // What a declined quit restarts: this screen, or the Mixed Bag that embeds it.
-    ReloadableGame* _restarts = this;
 
     // The parts of the screen, each in a file of its own; held by pointer, so a change to one
     // rebuilds only it and this screen, not every game.
     std::unique_ptr<QuestionBoard> _board;
-    std::unique_ptr<GameFurniture> _furniture;
-    engine::Quad* _bg = nullptr;
-    QuestionTimerBar* _timerBar = nullptr;
+    Face _face, _faceGone;
     FeedbackPanel* _feedbackHolder = nullptr;
     engine::Quad* _viewHide = nullptr;
     std::unique_ptr<FasterBanner> _fasterBanner;
     std::unique_ptr<QuitConfirmation> _quit;
     std::unique_ptr<EndOfPlay> _end;
-    std::unique_ptr<TouchBlocker> _touchBlocker;
     float _timerBarTop = 0, _timerBarHeight = 0;
     double _answerShownAtMs = -1;
     std::unique_ptr<PlayTimeCounter> _playTime;

@@ -5,7 +5,6 @@
 #include "controls/Keypad.h"
 #include "engine/display/Stage.h"
 #include "events/AppEvent.h"
-#include "models/GameRound.h"
 #include "models/UserDataModel.h"
 #include "utils/SoundManager.h"
 #include "views/gameView/BoardHost.h"
@@ -42,7 +41,7 @@ void KeypadQuestionBoard::restart(std::shared_ptr<GameBaseVO> first) {
 }
 
 void KeypadQuestionBoard::ask() {
-    _host.round().asked(_nowVO);
+    _host.asked(_nowVO);
     _host.showQuestion(_nowVO->queText());
     _host.startTimedQuestion();
 }

@@ -1,7 +1,5 @@
 #include "views/gameView/MathGameView.h"
 
-#include <utility>
-
-MathGameView::MathGameView(const GameTable::Row& row, std::shared_ptr<GameBaseVO> mixedBagVO)
-    : GameViewBase(row.subjectId, row.color, std::move(mixedBagVO)),
+MathGameView::MathGameView(const GameTable::Row& row)
+    : GameViewBase(row.subjectId, row.color),
       _questions(useBoard(std::make_unique<KeypadQuestionBoard>(host(), row.makeQuestion))) {}

@@ -27,7 +27,7 @@ public:
 
 protected:
     // The game of `row`, asking its questions.
-    MathGameView(const GameTable::Row& row, std::shared_ptr<GameBaseVO> mixedBagVO);
+    explicit MathGameView(const GameTable::Row& row);
 
 private:
     KeypadQuestionBoard& _questions;

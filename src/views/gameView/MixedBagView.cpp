@@ -3,6 +3,7 @@
 #include <cassert>
 #include <utility>
 
+#include "GameContext.h"
 #include "engine/display/Quad.h"
 #include "models/PracticeRecord.h"
 #include "models/UserDataModel.h"
@@ -11,13 +12,14 @@
 #include "utils/QuestionGenerator.h"
 #include "utils/SoundManager.h"
 #include "views/gameView/FeedbackPanel.h"
+#include "views/gameView/GameFurniture.h"
 #include "views/gameView/QuestionTimerBar.h"
 
 namespace {
 UserDataModel& userData() { return UserDataModel::getInstance(); }
 }  // namespace
 
-// The bag's questions: each is asked through the embedded child screen of its game.
+// The bag's questions: each is a pick of a game, asked on that game's board.
 class MixedBagView::Questions : public QuestionBoard {
 public:
     explicit Questions(MixedBagView& bag) : _bag(bag) {}
@@ -27,37 +29,42 @@ public:
         return QuestionGenerator::getMixedBagVO(level);
     }
     void restart(std::shared_ptr<GameBaseVO> first) override {
-        _bag.disposeChild();
+        _bag.dropGame();
         _bag.take(std::move(first));
     }
-    void askFirst() override { _bag.launchChild(); }
+    void askFirst() override { _bag.launchGame(); }
     void putNext(std::shared_ptr<GameBaseVO> next) override {
         _bag.take(std::move(next));
-        _bag.disposeChild();
+        _bag.dropGame();
     }
-    void askNext(bool) override { _bag.launchChild(); }
-    // The bag has no timer bar of its own: its child's time-out comes as an event.
-    void giveUp() override {}
-    void dispose() override { _bag.disposeChild(); }
+    void askNext(bool) override { _bag.launchGame(); }
+    void timedOut() override {
+        if (QuestionBoard* game = _bag.boardShown()) game->timedOut();
+    }
+    void giveUp() override { _bag.giveFeedback(false, *_bag._nowVO->gameVo()); }
+    void skip() override {
+        if (QuestionBoard* game = _bag.boardShown()) game->skip();
+    }
+    void hint() override {
+        if (QuestionBoard* game = _bag.boardShown()) game->hint();
+    }
+    bool takesHourGlass() const override {
+        const QuestionBoard* game = _bag.boardShown();
+        return game && game->takesHourGlass();
+    }
+    void dispose() override { _bag.dropGame(); }
 
 private:
     MixedBagView& _bag;
 };
 
-MixedBagView::MixedBagView() : GameViewBase(MixedBagVO::ID, VIEW_COLOR, nullptr) {
+MixedBagView::MixedBagView() : GameViewBase(MixedBagVO::ID, VIEW_COLOR) {
     setName("mixedBagView");
     useBoard(std::make_unique<Questions>(*this));
 }
 
-std::unique_ptr<GameViewBase> MixedBagView::makeChild(const std::string& viewName,
-                                                      std::shared_ptr<GameBaseVO> vo) {
-    const GameTable::Row* row = GameTable::forView(viewName);
-    if (row == nullptr || !row->inMixedBag) return nullptr;
-    return row->makeScreen(std::move(vo));
-}
-
 void MixedBagView::build() {
-    addBackground();
+    _background = GameFurniture::addBackground(*this, VIEW_COLOR);
     addFeedback();
     init();
 }
@@ -67,55 +74,56 @@ void MixedBagView::take(std::shared_ptr<GameBaseVO> question) {
     assert(_nowVO && "the Mixed Bag asks Mixed Bag questions");
 }
 
-void MixedBagView::launchChild() {
-    disposeChild();
-    round().asked(_nowVO);
-    PracticeRecord::getInstance().questionAsked(viewId(), *_nowVO);
-    std::unique_ptr<GameViewBase> screen = makeChild(_nowVO->ans(), _nowVO->gameVo());
-    assert(screen && "every game the Mixed Bag picks has a screen");
-    screen->embedIn(*this, faster());
-    screen->setVisible(false);
-    _child.replace(*this, std::move(screen));
+void MixedBagView::launchGame() {
+    dropGame();
+    GameViewBase::asked(_nowVO);
+    const GameTable::Row* row = GameTable::forView(_nowVO->ans());
+    assert(row && row->makeBoard && "every game the Mixed Bag picks has a board");
+    _gameClock = std::make_unique<engine::LocalClock>(GameContext::current().clock());
+    auto face = std::make_unique<engine::Sprite>();
+    face->setName("gameView");
+    face->setVisible(false);
+    face->setClock(_gameClock.get());
     // Just above the background: the panel and a level notification still showing stay on top.
-    setChildIndex(_child.get(), getChildIndex(background()) + 1);
-    listenToChild();
-    _child->updateFasterIndicatorForMoxBag(faster());
+    _shown = addChildAt(std::move(face), getChildIndex(_background) + 1);
+    _game = row->makeBoard(host());
+    buildFace(*_shown, *_game,
+              {row->color, row->subjectId, userData().getPlayingLevel(row->subjectId)});
+    _game->restart(_nowVO->gameVo());
+    _gameLaunch = _gameClock->after(LAUNCH_MS, [this] { gameLaunched(); });
 }
 
-void MixedBagView::listenToChild() {
-    _child.listen(AppViewEvents::GAME_VIEW_LAUNCHED, [this](engine::Event&) { childLaunched(); });
-    _child.listen(SET_CURRENT_GAME_IN_PROGRESS,
-                  [this](engine::Event&) { CustomTools::setCurrentGameInprogress(this); });
-    _child.listen(AppViewEvents::GAME_VIEW_END, [this](engine::Event& event) {
-        if (const auto* result = event.dataAs<AppViewEvents::Result>()) childEnded(*result);
-    });
+void MixedBagView::gameLaunched() {
+    _gameLaunch.reset();
+    showLevel();
+    _shown->setVisible(true);
+    _game->askFirst();
 }
 
-void MixedBagView::childLaunched() {
-    if (!_child) return;
-    _child->updateLevelIndicatorForMoxBag(*_nowVO);
-    _child->setVisible(true);
-}
-
-void MixedBagView::childEnded(const AppViewEvents::Result& result) {
-    // The child's question is no longer timed, so a resume from now on restarts nothing.
+void MixedBagView::answerFeedback(const GameBaseVO& vo, bool isCorrect, ChallengeCheck) {
+    const std::string game = boardGameId();
+    // The game's own "Right", as on its own screen, then the bag's.
+    if (isCorrect) SoundManager::getInstance().playSoundOnceById("Right");
     if (CustomTools::currentGameInprogress() == this) CustomTools::removeCurrentGameInprogress();
-    if (result.event == DISPLAY_FEEDBACK) {
-        giveFeedback(result.isAnsCorrect);
-    } else if (result.event == PROGRESS_BAR_COMPLETED) {
-        giveFeedback(false);
-    } else if (result.event == BACK_BUTTON_CLICK) {
-        sendGameViewEnd(BACK_BUTTON_CLICK);
-    }
+    giveFeedback(isCorrect, vo);
+    Analytics::send("GAME_QUESTION_ATTEMPTED", {{"gameName", game}});
 }
 
-void MixedBagView::giveFeedback(bool isCorrect) {
+void MixedBagView::resetProgressBar() {
+    if (timerBar()) timerBar()->reset();
+}
+
+void MixedBagView::pauseProgressBar() {
+    if (timerBar()) timerBar()->pause();
+}
+
+void MixedBagView::giveFeedback(bool isCorrect, const GameBaseVO& answered) {
     round().answerStarts();
-    const QuestionTimerBar* bar = _child ? _child->timerBar() : nullptr;
+    const QuestionTimerBar* bar = timerBar();
     const double seconds = bar ? bar->elapsedSeconds() : 0;
-    // The child's bar was paused as the answer was accepted: its counter holds what it earns.
+    // The bar was paused as the answer was accepted: its counter holds what it earns.
     const std::int64_t points = bar ? bar->points() : 0;
-    PracticeRecord::getInstance().questionDone(isCorrect, _nowVO->gameVo()->ans(), seconds);
+    PracticeRecord::getInstance().questionDone(isCorrect, answered.ans(), seconds);
     setChildIndex(feedbackPanel(), numChildren() - 1);
     checkDailyChallengeComplete(isCorrect);
     _nowVO->setIsAnsCorrect(isCorrect);
@@ -133,4 +141,14 @@ void MixedBagView::giveFeedback(bool isCorrect) {
     Analytics::send("GAME_QUESTION_ATTEMPTED", {{"gameName", viewId()}});
 }
 
-void MixedBagView::disposeChild() { _child.clear(); }
+void MixedBagView::dropGame() {
+    if (!_shown) return;
+    _gameLaunch.reset();
+    _game->dispose();
+    dropFace();
+    _gameClock->pause();
+    engine::disposeLater(_shown->removeFromParent());
+    _shown = nullptr;
+    _clockGone = std::move(_gameClock);
+    _gameGone = std::move(_game);
+}

@@ -1,47 +1,55 @@
-// The Mixed Bag game: every question is one question of another game, picked at random and run by
-// that game's own screen embedded inside this one. The Mixed Bag keeps the lives, the running
-// score, the level, the speed-up and the bonus rhythm; the child screen shows everything else.
+// The Mixed Bag game: every question is one question of another game, picked at random and asked
+// on that game's board, in a face of that game's colour laid over the Mixed Bag's background. The
+// Mixed Bag keeps the lives, the running score, the level, the speed-up and the bonus rhythm.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "events/AppViewEvents.h"
+#include "engine/animation/LocalClock.h"
+#include "engine/runtime/Handle.h"
 #include "models/GameTable.h"
 #include "models/vo/MixedBagVO.h"
-#include "views/CurrentScreen.h"
 #include "views/gameView/GameViewBase.h"
 
 class MixedBagView : public GameViewBase {
 public:
     static constexpr std::uint32_t VIEW_COLOR = GameTable::MIXED_BAG.color;
 
-    // Its speed-up record is shared with every child it embeds.
     MixedBagView();
 
-    // The embedded screen of the game `viewName` ("ADDITION_VIEW" to "NUMBER_SEARCH_VIEW") asking
-    // `vo`; null for a name that is none of the seven.
-    static std::unique_ptr<GameViewBase> makeChild(const std::string& viewName,
-                                                   std::shared_ptr<GameBaseVO> vo);
-
-    GameViewBase* child() const { return _child.get(); }
+    // The face of the game picked, named like a game screen ("gameView"); null between
+    // questions.
+    engine::Sprite* gameShown() const { return _shown; }
     const std::shared_ptr<MixedBagVO>& nowVO() const { return _nowVO; }
 
 private:
     class Questions;
 
-    // Only the background and the feedback panel: the child screen shows everything else.
+    // Only the background and the feedback panel: each question brings its own face.
     void build() override;
+    // A pick counts as asked when it is made, not again when its game shows it.
+    void asked(std::shared_ptr<GameBaseVO>) override {}
+    void answerFeedback(const GameBaseVO& vo, bool isCorrect, ChallengeCheck check) override;
+    // A pick stays the game in progress until its answer is told, so a resume before then starts
+    // the bag over with a fresh pick: these only move the bar.
+    void resetProgressBar() override;
+    void pauseProgressBar() override;
     void take(std::shared_ptr<GameBaseVO> question);
-    void launchChild();
-    void listenToChild();
-    void childLaunched();
-    void childEnded(const AppViewEvents::Result& result);
-    void giveFeedback(bool isCorrect);
-    void disposeChild();
+    void launchGame();
+    void gameLaunched();
+    void giveFeedback(bool isCorrect, const GameBaseVO& answered);
+    void dropGame();
 
     std::shared_ptr<MixedBagVO> _nowVO;
-    CurrentScreen<GameViewBase> _child;
+    engine::Quad* _background = nullptr;
+    engine::Sprite* _shown = nullptr;
+    // The face's own clock, so that dropping a face stops whatever it still had running.
+    std::unique_ptr<engine::LocalClock> _gameClock;
+    std::unique_ptr<QuestionBoard> _game;
+    // The game dropped last: the call that dropped it may still be running in its board.
+    std::unique_ptr<engine::LocalClock> _clockGone;
+    std::unique_ptr<QuestionBoard> _gameGone;
+    engine::Handle _gameLaunch;
 };

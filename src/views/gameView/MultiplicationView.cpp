@@ -1,4 +1,3 @@
 #include "views/gameView/MultiplicationView.h"
 
-MultiplicationView::MultiplicationView(std::shared_ptr<GameBaseVO> mixedBagVO)
-    : MathGameView(GameTable::MULTIPLICATION, std::move(mixedBagVO)) {}
+MultiplicationView::MultiplicationView() : MathGameView(GameTable::MULTIPLICATION) {}

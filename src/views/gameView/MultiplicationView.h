@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "models/GameTable.h"
 #include "views/gameView/MathGameView.h"
@@ -11,6 +10,5 @@ class MultiplicationView : public MathGameView {
 public:
     static constexpr std::uint32_t VIEW_COLOR = GameTable::MULTIPLICATION.color;
 
-    // Stand-alone without a question; embedded by Mixed Bag with the question it asks.
-    explicit MultiplicationView(std::shared_ptr<GameBaseVO> mixedBagVO = nullptr);
+    MultiplicationView();
 };

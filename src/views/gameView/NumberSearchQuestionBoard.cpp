@@ -7,7 +7,6 @@
 
 #include "engine/animation/LocalClock.h"
 #include "engine/display/Stage.h"
-#include "models/GameRound.h"
 #include "models/UserDataModel.h"
 #include "utils/AssetLoader.h"
 #include "utils/QuestionGenerator.h"
@@ -44,7 +43,7 @@ void NumberSearchQuestionBoard::restart(std::shared_ptr<GameBaseVO> first) {
 // ---- Asking ----------------------------------------------------------------------------------
 
 void NumberSearchQuestionBoard::ask() {
-    _host.round().asked(_nowVO);
+    _host.asked(_nowVO);
     _host.showQuestion(_nowVO->queText());
     _host.resetProgressBar();
     buildBoard();

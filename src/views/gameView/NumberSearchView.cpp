@@ -1,7 +1,5 @@
 #include "views/gameView/NumberSearchView.h"
 
-#include <utility>
-
-NumberSearchView::NumberSearchView(std::shared_ptr<GameBaseVO> mixedBagVO)
-    : GameViewBase(GameTable::NUMBER_SEARCH.subjectId, VIEW_COLOR, std::move(mixedBagVO)),
+NumberSearchView::NumberSearchView()
+    : GameViewBase(GameTable::NUMBER_SEARCH.subjectId, VIEW_COLOR),
       _questions(useBoard(std::make_unique<NumberSearchQuestionBoard>(host()))) {}

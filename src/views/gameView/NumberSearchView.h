@@ -18,8 +18,7 @@ public:
     static constexpr float NUMBER_SIZE = NumberSearchQuestionBoard::NUMBER_SIZE;
     static constexpr int REJECT_MS = NumberSearchQuestionBoard::REJECT_MS;
 
-    // Stand-alone without a question; embedded by Mixed Bag with the question it asks.
-    explicit NumberSearchView(std::shared_ptr<GameBaseVO> mixedBagVO = nullptr);
+    NumberSearchView();
 
     void pressNumber(const std::string& number) { _questions.pressNumber(number); }
 

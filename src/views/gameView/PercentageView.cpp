@@ -1,4 +1,3 @@
 #include "views/gameView/PercentageView.h"
 
-PercentageView::PercentageView(std::shared_ptr<GameBaseVO> mixedBagVO)
-    : MathGameView(GameTable::PERCENTAGE, std::move(mixedBagVO)) {}
+PercentageView::PercentageView() : MathGameView(GameTable::PERCENTAGE) {}

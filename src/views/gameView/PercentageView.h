@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "models/GameTable.h"
 #include "views/gameView/MathGameView.h"
@@ -11,6 +10,5 @@ class PercentageView : public MathGameView {
 public:
     static constexpr std::uint32_t VIEW_COLOR = GameTable::PERCENTAGE.color;
 
-    // Stand-alone without a question; embedded by Mixed Bag with the question it asks.
-    explicit PercentageView(std::shared_ptr<GameBaseVO> mixedBagVO = nullptr);
+    PercentageView();
 };

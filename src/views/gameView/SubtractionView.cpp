@@ -1,4 +1,3 @@
 #include "views/gameView/SubtractionView.h"
 
-SubtractionView::SubtractionView(std::shared_ptr<GameBaseVO> mixedBagVO)
-    : MathGameView(GameTable::SUBTRACTION, std::move(mixedBagVO)) {}
+SubtractionView::SubtractionView() : MathGameView(GameTable::SUBTRACTION) {}

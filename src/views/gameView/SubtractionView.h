@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "models/GameTable.h"
 #include "views/gameView/MathGameView.h"
@@ -11,6 +10,5 @@ class SubtractionView : public MathGameView {
 public:
     static constexpr std::uint32_t VIEW_COLOR = GameTable::SUBTRACTION.color;
 
-    // Stand-alone without a question; embedded by Mixed Bag with the question it asks.
-    explicit SubtractionView(std::shared_ptr<GameBaseVO> mixedBagVO = nullptr);
+    SubtractionView();
 };

@@ -9,11 +9,11 @@
 
 void TouchBlocker::holdThen(int ms, std::function<void()> then) {
     release();
-    const engine::Stage& stage = *_screen.stage();
+    const engine::Stage& stage = *_on.stage();
     auto sheet = std::make_unique<engine::Quad>(stage.stageWidth(), stage.stageHeight());
     sheet->setAlpha(0);
     sheet->setName("touchBlocker");
-    _sheet = _screen.addChild(std::move(sheet));
+    _sheet = _on.addChild(std::move(sheet));
     _hold = _clock.after(ms, [this, then = std::move(then)] {
         _hold.reset();
         if (_screen.isDisposed()) return;

@@ -10,13 +10,15 @@
 namespace engine {
 class DisplayObject;
 class LocalClock;
+class Sprite;
 }  // namespace engine
 class BaseView;
 
 class TouchBlocker {
 public:
-    // A blocker over `screen`, timed on `clock`.
-    TouchBlocker(BaseView& screen, engine::LocalClock& clock) : _screen(screen), _clock(clock) {}
+    // A blocker over the children of `on`, a part of `screen`, timed on `clock`.
+    TouchBlocker(BaseView& screen, engine::Sprite& on, engine::LocalClock& clock)
+        : _screen(screen), _on(on), _clock(clock) {}
     TouchBlocker(const TouchBlocker&) = delete;
     TouchBlocker& operator=(const TouchBlocker&) = delete;
 
@@ -27,6 +29,7 @@ public:
 
 private:
     BaseView& _screen;
+    engine::Sprite& _on;
     engine::LocalClock& _clock;
     engine::DisplayObject* _sheet = nullptr;
     engine::Handle _hold;

@@ -110,11 +110,11 @@ TEST(GameTable, EachRowsFactoriesMakeItsOwnQuestionsAndScreen) {
                 EXPECT_EQ(data.getPlayingLevel(game->subjectId), "1");
             }
         }
-        std::unique_ptr<GameViewBase> screen = game->makeScreen(nullptr);
+        std::unique_ptr<GameViewBase> screen = game->makeScreen();
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->viewId(), game->subjectId);
         EXPECT_EQ(screen->viewColor(), game->color);
-        EXPECT_FALSE(screen->isMixedBagView());
+        EXPECT_EQ(game->makeBoard != nullptr, game->inMixedBag) << "a board for every draw";
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "OneQuestionScreen.h"
 #include "PickGameFlow.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/display/Image.h"
@@ -59,7 +60,9 @@ TEST(CountView, EachShapeOnACellOfItsOwnAndTheButtonsReadTheThreeNumbers) {
     PickGameFlow flow;
     for (const Case& c : cases) {
         auto vo = std::make_shared<CountingVO>(c.values, "1");
-        CountView* view = flow.game->root().addChild(std::make_unique<CountView>(vo));
+        auto* screen = flow.game->root().addChild(
+            std::make_unique<OneQuestionScreen>(GameTable::COUNTING, vo));
+        CountQuestionBoard* view = &screen->board<CountQuestionBoard>();
         flow.advance(200 + kPanelMs);
         ASSERT_NE(view->board(), nullptr);
         const CountBoard& board = *view->board();
@@ -85,7 +88,7 @@ TEST(CountView, EachShapeOnACellOfItsOwnAndTheButtonsReadTheThreeNumbers) {
         // Cells span the stage width in fives; pictures are their cell less 25 points.
         float cellWidth = flow.host.stage().stageWidth() / 5;
         EXPECT_NEAR(pictureOf(board.getChildByName("target_0"))->width(), cellWidth - 25, 0.01);
-        view->dispose();
+        screen->dispose();
         flow.advance(100);
     }
 }
@@ -319,35 +322,25 @@ TEST(CountView, AboutOneNextQuestionInThreeStartsAtOnceWithTheSameModeAndKind) {
     EXPECT_LE(atOnce, 24);
 }
 
-TEST(CountView, EmbeddedItAsksItsOneQuestionAndReportsWithoutScoring) {
+TEST(CountView, TheBoardAsksTheQuestionItIsGivenAndTellsTheScreenItsRightAnswerOnce) {
     PickGameFlow flow;
     auto vo = std::make_shared<CountingVO>(std::vector<int>{4, 5, 7}, "1");
-    CountView* view = flow.game->root().addChild(std::make_unique<CountView>(vo));
+    auto* screen =
+        flow.game->root().addChild(std::make_unique<OneQuestionScreen>(GameTable::COUNTING, vo));
     std::vector<std::string> seen;
-    std::vector<AppViewEvents::Result> ends;
-    std::vector<engine::Handle> listeners;
-    for (const char* type :
-         {AppViewEvents::GAME_VIEW_LAUNCHED, GameViewBase::SET_CURRENT_GAME_IN_PROGRESS}) {
-        listeners.push_back(
-            view->addEventListener(type, [&seen, type](engine::Event&) { seen.push_back(type); }));
-    }
-    listeners.push_back(view->addEventListener(AppViewEvents::GAME_VIEW_END, [&](engine::Event& e) {
-        if (const auto* result = e.dataAs<AppViewEvents::Result>()) ends.push_back(*result);
-    }));
+    engine::Handle launched = screen->addEventListener(
+        AppViewEvents::GAME_VIEW_LAUNCHED, [&seen](engine::Event&) { seen.push_back("launched"); });
     flow.advance(200 + kPanelMs);
-    EXPECT_EQ(seen, (std::vector<std::string>{AppViewEvents::GAME_VIEW_LAUNCHED,
-                                              GameViewBase::SET_CURRENT_GAME_IN_PROGRESS}));
-    EXPECT_EQ(CustomTools::currentGameInprogress(), nullptr);
-    if (view->isTapMode()) {
+    EXPECT_EQ(seen, std::vector<std::string>{"launched"});
+    const CountQuestionBoard& board = screen->board<CountQuestionBoard>();
+    EXPECT_EQ(board.nowVO(), vo);
+    if (board.isTapMode()) {
         for (int i = 0; i < 4; ++i) flow.tapTarget(i);
     } else {
         flow.pressCount("4");
     }
-    ASSERT_EQ(ends.size(), 1u);
-    EXPECT_EQ(ends[0].event, GameViewBase::DISPLAY_FEEDBACK);
-    EXPECT_TRUE(ends[0].isAnsCorrect);
-    EXPECT_EQ(flow.data().getRoundScore("Counting"), 0);
-    EXPECT_EQ(view->lifeCount(), 3);
+    EXPECT_EQ(screen->answers(), std::vector<bool>{true});
+    screen->dispose();
 }
 
 TEST(CountView, DecliningToQuitDropsTheBoardAndStartsAgainWithAPanel) {

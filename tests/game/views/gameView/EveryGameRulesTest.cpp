@@ -12,21 +12,31 @@
 
 #include "PickGameFlow.h"
 #include "models/GameTable.h"
+#include "views/gameView/CountQuestionBoard.h"
 #include "views/gameView/FeedbackPanel.h"
+#include "views/gameView/KeypadQuestionBoard.h"
 #include "views/gameView/MixedBagView.h"
+#include "views/gameView/NumberSearchQuestionBoard.h"
 
 namespace {
 
-// A child playing any game from its tile; in the Mixed Bag, the screen asking is its child.
+// A child playing any game from its tile; in the Mixed Bag, the board asking is that of the game
+// picked, on a face of its own.
 struct EveryGameFlow : PickGameFlow {
     GameViewBase* game() const { return GameLauncher::getInstance().gameView(); }
-    GameViewBase* asking() const {
+    template <class Board>
+    Board& asking() const {
+        return dynamic_cast<Board&>(*game()->boardShown());
+    }
+    engine::Sprite* face() const {
         auto* bag = dynamic_cast<MixedBagView*>(game());
-        return bag ? bag->child() : game();
+        return bag ? bag->gameShown() : game();
+    }
+    std::uint32_t askingColor() const {
+        return GameTable::forSubject(game()->boardGameId())->color;
     }
     bool questionTimed() const {
-        GameViewBase* screen = asking();
-        return screen && screen->visible() && screen->timerBar() && screen->timerBar()->isRunning();
+        return face() && face()->visible() && game()->timerBar() && game()->timerBar()->isRunning();
     }
     bool untilQuestionTimed() {
         for (int ms = 0; ms < 25000 && !questionTimed(); ++ms) advance(1);
@@ -38,7 +48,7 @@ struct EveryGameFlow : PickGameFlow {
         advance(COUNTDOWN_MS);
         untilQuestionTimed();
     }
-    std::uint32_t askingBackground() const { return backgroundColorOf(*asking()); }
+    std::uint32_t askingBackground() const { return backgroundColorOf(*face()); }
 };
 
 // How a child answers the question of one game, right or wrong. A wrong input is one the game
@@ -53,11 +63,9 @@ void typeKeys(EveryGameFlow& flow, const std::string& keys) {
 }
 
 const Moves kKeypad = {
+    [](EveryGameFlow& flow) { typeKeys(flow, flow.asking<KeypadQuestionBoard>().nowVO()->ans()); },
     [](EveryGameFlow& flow) {
-        typeKeys(flow, dynamic_cast<MathGameView&>(*flow.asking()).nowVO()->ans());
-    },
-    [](EveryGameFlow& flow) {
-        std::string answer = dynamic_cast<MathGameView&>(*flow.asking()).nowVO()->ans();
+        std::string answer = flow.asking<KeypadQuestionBoard>().nowVO()->ans();
         char wrong = '0';
         while (answer.find(wrong) != std::string::npos) ++wrong;
         typeKeys(flow, std::string(1, wrong));
@@ -65,7 +73,7 @@ const Moves kKeypad = {
 };
 
 // Taps the answer button labelled `label` on the counting screen.
-void pressCount(EveryGameFlow& flow, const CountView& view, const std::string& label) {
+void pressCount(EveryGameFlow& flow, const CountQuestionBoard& view, const std::string& label) {
     Keypad* keypad = view.keypad();
     for (int i = 0; i < keypad->maxButtons(); ++i) {
         if (keypad->labels()[i] == label) flow.tap(keypad->key(i)->name());
@@ -74,7 +82,7 @@ void pressCount(EveryGameFlow& flow, const CountView& view, const std::string& l
 
 const Moves kCounting = {
     [](EveryGameFlow& flow) {
-        auto& view = dynamic_cast<CountView&>(*flow.asking());
+        auto& view = flow.asking<CountQuestionBoard>();
         if (!view.isTapMode()) {
             pressCount(flow, view, view.nowVO()->ans());
             return;
@@ -84,7 +92,7 @@ const Moves kCounting = {
         }
     },
     [](EveryGameFlow& flow) {
-        auto& view = dynamic_cast<CountView&>(*flow.asking());
+        auto& view = flow.asking<CountQuestionBoard>();
         if (view.isTapMode()) {
             flow.tap("decoy_0");
             return;
@@ -125,11 +133,11 @@ std::vector<std::string> numberSet(const NumberSearchVO& vo, bool right) {
 
 const Moves kNumberSearch = {
     [](EveryGameFlow& flow) {
-        flow.select(numberSet(*dynamic_cast<NumberSearchView&>(*flow.asking()).nowVO(), true));
+        flow.select(numberSet(*flow.asking<NumberSearchQuestionBoard>().nowVO(), true));
     },
     // A full set with one number that is not an answer: the set is refused.
     [](EveryGameFlow& flow) {
-        flow.select(numberSet(*dynamic_cast<NumberSearchView&>(*flow.asking()).nowVO(), false));
+        flow.select(numberSet(*flow.asking<NumberSearchQuestionBoard>().nowVO(), false));
     },
 };
 
@@ -146,8 +154,8 @@ const std::map<std::string, const Moves*>& movesByGame() {
     return moves;
 }
 
-// The moves of the game asking now: in the Mixed Bag, those of its child's game.
-const Moves& movesNow(EveryGameFlow& flow) { return *movesByGame().at(flow.asking()->viewId()); }
+// The moves of the game asking now: in the Mixed Bag, those of the game picked.
+const Moves& movesNow(EveryGameFlow& flow) { return *movesByGame().at(flow.game()->boardGameId()); }
 
 class EveryGame : public ::testing::TestWithParam<const GameTable::Row*> {
 protected:
@@ -179,7 +187,7 @@ TEST_P(EveryGame, EveryFifthQuestionAskedIsFollowedByABonusStage) {
 }
 
 TEST_P(EveryGame, AWrongInputFlashesTheScreenGreyForHalfASecond) {
-    const std::uint32_t color = flow.asking()->viewColor();
+    const std::uint32_t color = flow.askingColor();
     ASSERT_EQ(flow.askingBackground(), color);
     movesNow(flow).inputWrong(flow);
     // Number Search refuses a full set a moment after its last press.

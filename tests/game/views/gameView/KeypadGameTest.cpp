@@ -6,44 +6,38 @@
 #include <vector>
 
 #include "GameFlowFixture.h"
+#include "OneQuestionScreen.h"
 #include "engine/display/Quad.h"
 #include "events/AppViewEvents.h"
 #include "models/vo/AdditionVO.h"
 #include "models/vo/PercentageVO.h"
 #include "views/gameView/AdditionView.h"
 #include "views/gameView/FeedbackPanel.h"
+#include "views/gameView/KeypadQuestionBoard.h"
 #include "views/gameView/PercentageView.h"
 
 namespace {
 
-// A keypad screen asking one question of our choosing, as Mixed Bag embeds it; it tells each
-// step of its question through "GAME_VIEW_END".
+// A keypad board asking one question of our choosing, with the answers it tells.
 struct OneQuestion {
-    template <class Screen>
-    void ask(std::shared_ptr<GameBaseVO> question) {
-        auto made = std::make_unique<Screen>(question);
-        ends = made->addEventListener(AppViewEvents::GAME_VIEW_END, [this](engine::Event& e) {
-            results.push_back(e.dataAs<AppViewEvents::Result>()->event);
-        });
-        screen = flow.game->root().addChild(std::move(made));
+    void ask(const GameTable::Row& game, std::shared_ptr<GameBaseVO> question) {
+        screen = flow.game->root().addChild(std::make_unique<OneQuestionScreen>(game, question));
         flow.advance(300);
     }
-    bool accepted() const {
-        return std::find(results.begin(), results.end(), "DISPLAY_FEEDBACK") != results.end();
-    }
+    const KeypadQuestionBoard& board() const { return screen->board<KeypadQuestionBoard>(); }
+    bool accepted() const { return screen->answers() == std::vector<bool>{true}; }
     std::uint32_t background() {
         return dynamic_cast<engine::Quad*>(flow.host.find("gameBackground"))->color();
     }
 
     GameFlow flow;
-    MathGameView* screen = nullptr;
-    std::vector<std::string> results;
-    engine::Handle ends;
+    OneQuestionScreen* screen = nullptr;
 };
 
 TEST(KeypadGame, AnyPieceOfTheAnswerWaitsForMoreAndAnythingElseFlashesGrey) {
     OneQuestion game;
-    game.ask<AdditionView>(std::make_shared<AdditionVO>("Addition", std::vector<int>{5, 7}, "1"));
+    game.ask(GameTable::ADDITION,
+             std::make_shared<AdditionVO>("Addition", std::vector<int>{5, 7}, "1"));
     game.flow.sounds();
     game.flow.tap("key_2");
     EXPECT_EQ(game.flow.textOf("keypadDisplay"), "2");
@@ -64,9 +58,9 @@ TEST(KeypadGame, AnyPieceOfTheAnswerWaitsForMoreAndAnythingElseFlashesGrey) {
 
 TEST(KeypadGame, APercentageTakesItsDecimalPointAndIsHeldFor300Ms) {
     OneQuestion game;
-    game.ask<PercentageView>(
-        std::make_shared<PercentageVO>("Percentage", std::vector<int>{10, 4}, "4"));
-    ASSERT_EQ(game.screen->nowVO()->ans(), "0.4");
+    game.ask(GameTable::PERCENTAGE,
+             std::make_shared<PercentageVO>("Percentage", std::vector<int>{10, 4}, "4"));
+    ASSERT_EQ(game.board().nowVO()->ans(), "0.4");
     game.flow.type("0.4");
     EXPECT_FALSE(game.screen->timerBar()->isRunning()) << "the bar stops at once";
     game.flow.advance(250);
@@ -85,8 +79,8 @@ TEST(KeypadGame, HintsBuildTheAnswerFromTheCorrectBeginningTyped) {
         EXPECT_EQ(MathGameView::hintText("125", c.typed), c.hint) << c.typed;
     }
     OneQuestion game;
-    game.ask<AdditionView>(
-        std::make_shared<AdditionVO>("Addition", std::vector<int>{100, 25}, "1"));
+    game.ask(GameTable::ADDITION,
+             std::make_shared<AdditionVO>("Addition", std::vector<int>{100, 25}, "1"));
     game.flow.tap("key_1");
     for (const char* shown : {"1", "12", "125"}) {
         ASSERT_TRUE(game.flow.tap("hint"));

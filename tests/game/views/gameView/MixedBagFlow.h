@@ -1,4 +1,4 @@
-// The Mixed Bag played in the started game: waiting for each child screen's question, answering
+// The Mixed Bag played in the started game: waiting for each picked game's question, answering
 // it, and restarting the Mixed Bag as declining to quit does.
 #pragma once
 
@@ -7,9 +7,11 @@
 #include <string>
 
 #include "GameFlowFixture.h"
+#include "views/gameView/KeypadQuestionBoard.h"
 #include "views/gameView/MixedBagView.h"
+#include "views/gameView/QuestionTimerBar.h"
 
-// A child who plays the Mixed Bag: it waits for each child screen's question and answers it.
+// A child who plays the Mixed Bag: it waits for each picked game's question and answers it.
 struct MixedBagFlow : GameFlow {
     void startMixedBag() {
         choose("Mixed_Bag");
@@ -20,12 +22,15 @@ struct MixedBagFlow : GameFlow {
     MixedBagView* bag() const {
         return dynamic_cast<MixedBagView*>(GameLauncher::getInstance().gameView());
     }
-    GameViewBase* child() const { return bag() ? bag()->child() : nullptr; }
-    MathGameView* keypadChild() const { return dynamic_cast<MathGameView*>(child()); }
+    // The face of the game picked, and its board; null between questions.
+    engine::Sprite* child() const { return bag() ? bag()->gameShown() : nullptr; }
+    QuestionBoard* childBoard() const { return bag() ? bag()->boardShown() : nullptr; }
+    KeypadQuestionBoard* keypadChild() const {
+        return dynamic_cast<KeypadQuestionBoard*>(childBoard());
+    }
     std::string childGame() const { return bag()->nowVO()->ans(); }
     bool childRuns() const {
-        return child() && child()->visible() && child()->timerBar() &&
-               child()->timerBar()->isRunning();
+        return child() && child()->visible() && bag()->timerBar() && bag()->timerBar()->isRunning();
     }
     void untilChildRuns() {
         for (int ms = 0; ms < 20000 && !childRuns(); ++ms) advance(1);

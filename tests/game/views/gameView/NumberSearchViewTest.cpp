@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "OneQuestionScreen.h"
 #include "PickGameFlow.h"
 #include "events/AppViewEvents.h"
 #include "utils/AssetLoader.h"
@@ -47,24 +48,20 @@ std::vector<std::string> wrongOnes(const NumberSearchVO& vo) {
     return wrong;
 }
 
-// A number search screen embedded with `vo`, with the outcomes it reports.
-struct EmbeddedSearch {
-    EmbeddedSearch(PickGameFlow& flow, std::shared_ptr<NumberSearchVO> vo)
-        : view(flow.game->root().addChild(std::make_unique<NumberSearchView>(vo))) {
-        listener = view->addEventListener(AppViewEvents::GAME_VIEW_END, [this](engine::Event& e) {
-            if (const auto* result = e.dataAs<AppViewEvents::Result>()) ends.push_back(*result);
-        });
+// A number search board asking `vo`, with the answers it tells.
+struct OneSearch {
+    OneSearch(PickGameFlow& flow, std::shared_ptr<NumberSearchVO> vo)
+        : screen(flow.game->root().addChild(
+              std::make_unique<OneQuestionScreen>(GameTable::NUMBER_SEARCH, vo))),
+          board(screen->board<NumberSearchQuestionBoard>()) {
         flow.advance(250);
     }
-    ~EmbeddedSearch() { view->dispose(); }
-    bool solved() const {
-        return ends.size() == 1 && ends[0].event == GameViewBase::DISPLAY_FEEDBACK &&
-               ends[0].isAnsCorrect;
-    }
+    ~OneSearch() { screen->dispose(); }
+    bool told() const { return !screen->answers().empty(); }
+    bool solved() const { return screen->answers() == std::vector<bool>{true}; }
 
-    NumberSearchView* view;
-    std::vector<AppViewEvents::Result> ends;
-    engine::Handle listener;
+    OneQuestionScreen* screen;
+    NumberSearchQuestionBoard& board;
 };
 
 TEST(NumberSearchView, TheRightNumbersSolveAndAFullSetWithAWrongOneRejectsIt) {
@@ -86,8 +83,8 @@ TEST(NumberSearchView, TheRightNumbersSolveAndAFullSetWithAWrongOneRejectsIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EmbeddedSearch search(flow, c.vo);
-        NumberSearchView& view = *search.view;
+        OneSearch search(flow, c.vo);
+        NumberSearchQuestionBoard& view = search.board;
         std::vector<std::string> answers = split(c.vo->ans());
         ASSERT_EQ(answers.size(), 5u);
         flow.sounds();
@@ -99,9 +96,9 @@ TEST(NumberSearchView, TheRightNumbersSolveAndAFullSetWithAWrongOneRejectsIt) {
         EXPECT_EQ(view.board()->lookOf(c.wrong), Look::Rejected);
         EXPECT_EQ(view.board()->lookOf(answers[4]), Look::Selected);
         EXPECT_EQ(flow.sounds(), (std::vector<std::string>{"Click", "Click", "Click", "Wrong"}));
-        EXPECT_EQ(flow.backgroundColorOf(view), GameViewBase::FLASH_COLOR);
+        EXPECT_EQ(flow.backgroundColorOf(*search.screen), GameViewBase::FLASH_COLOR);
         EXPECT_TRUE(view.questionRuns());
-        EXPECT_TRUE(search.ends.empty());
+        EXPECT_FALSE(search.told());
 
         flow.select({answers[0]});
         EXPECT_TRUE(search.solved()) << "any three of the five";
@@ -111,9 +108,9 @@ TEST(NumberSearchView, TheRightNumbersSolveAndAFullSetWithAWrongOneRejectsIt) {
 
 TEST(NumberSearchView, PressingASelectedOrRejectedNumberAgainMakesItPlain) {
     PickGameFlow flow;
-    EmbeddedSearch search(flow, boardOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 14},
-                                        "find 3 odd numbers", 3, [](int n) { return n % 2 == 1; }));
-    NumberSearchView& view = *search.view;
+    OneSearch search(flow, boardOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 14}, "find 3 odd numbers", 3,
+                                   [](int n) { return n % 2 == 1; }));
+    NumberSearchQuestionBoard& view = search.board;
     flow.sounds();
     flow.select({"3", "3", "4", "4"});
     EXPECT_TRUE(view.rightSelections().empty());
@@ -181,9 +178,9 @@ TEST(NumberSearchView, TheLastSkipSelectsTheFirstAnswersInBoardOrderAndSolvesAft
 
 TEST(NumberSearchView, AHintSelectsTheRightOnesAgainPlusTheNextAndHoldsTheSolvingPress) {
     PickGameFlow flow;
-    EmbeddedSearch search(flow, boardOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 14},
-                                        "find 3 odd numbers", 3, [](int n) { return n % 2 == 1; }));
-    NumberSearchView& view = *search.view;
+    OneSearch search(flow, boardOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 14}, "find 3 odd numbers", 3,
+                                   [](int n) { return n % 2 == 1; }));
+    NumberSearchQuestionBoard& view = search.board;
     std::vector<std::string> answers = split(view.nowVO()->ans());
     flow.select({answers[2], "2"});
     flow.sounds();
@@ -197,18 +194,20 @@ TEST(NumberSearchView, AHintSelectsTheRightOnesAgainPlusTheNextAndHoldsTheSolvin
     EXPECT_TRUE(view.questionRuns());
 
     flow.select({answers[4]});
-    EXPECT_TRUE(search.ends.empty()) << "the hint's hold lasts until the question is solved";
+    EXPECT_FALSE(search.told()) << "the hint's hold lasts until the question is solved";
     flow.advance(990);
-    EXPECT_TRUE(search.ends.empty());
+    EXPECT_FALSE(search.told());
     flow.advance(20);
     EXPECT_TRUE(search.solved());
 }
 
 TEST(NumberSearchView, TheInstructionIsSmallAndStartsAsASpaceAboveACentredBoard) {
     PickGameFlow flow;
-    auto* view = flow.game->root().addChild(std::make_unique<NumberSearchView>(
+    auto* view = flow.game->root().addChild(std::make_unique<OneQuestionScreen>(
+        GameTable::NUMBER_SEARCH,
         boardOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 14}, "find 3 odd numbers", 3,
                 [](int n) { return n % 2 == 1; })));
+    const NumberSearchQuestionBoard& search = view->board<NumberSearchQuestionBoard>();
     flow.advance(20);
     EXPECT_EQ(flow.labelTextOf(*view, "questionLabel"), " ");
     flow.advance(230);
@@ -216,15 +215,16 @@ TEST(NumberSearchView, TheInstructionIsSmallAndStartsAsASpaceAboveACentredBoard)
     engine::Stage& stage = flow.host.stage();
     engine::Rect label = view->getChildByName("questionLabel")->getBounds(&stage);
     engine::Rect bar = view->timerBar()->getBounds(&stage);
-    engine::Rect board = view->board()->getBounds(&stage);
+    engine::Rect board = search.board()->getBounds(&stage);
     auto* text = dynamic_cast<engine::TextField*>(view->getChildByName("questionLabel"));
     EXPECT_FLOAT_EQ(text->format().size, NumberSearchView::INSTRUCTION_SIZE *
                                              AssetLoader::getInstance().fontScaleFactor());
     EXPECT_GE(board.y, label.y + label.height);
     EXPECT_LE(board.y + board.height, bar.y);
     EXPECT_NEAR(board.x + board.width / 2, stage.stageWidth() / 2, 0.5);
-    engine::Rect first = view->board()->buttonFor(view->board()->numbers()[0])->getBounds(&stage);
-    engine::Rect second = view->board()->buttonFor(view->board()->numbers()[1])->getBounds(&stage);
+    engine::Rect first = search.board()->buttonFor(search.board()->numbers()[0])->getBounds(&stage);
+    engine::Rect second =
+        search.board()->buttonFor(search.board()->numbers()[1])->getBounds(&stage);
     EXPECT_NEAR(second.x - first.x - first.width, stage.stageWidth() * 0.0242f, 0.01);
     EXPECT_GE(first.width, 48);
     EXPECT_GE(first.height, first.width);

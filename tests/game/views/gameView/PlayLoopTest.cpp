@@ -233,23 +233,4 @@ TEST(PlayLoop, ResumingTheAppReplacesATimedQuestion) {
     EXPECT_NE(flow.screen()->nowVO(), interrupted);
 }
 
-TEST(PlayLoop, EmbeddedScreenNeverLosesALifeNorScores) {
-    GameFlow flow;
-    auto question = QuestionGenerator::getAdditionVO("1", true);
-    auto screen = std::make_unique<AdditionView>(question);
-    std::vector<std::string> results;
-    engine::Handle ends = screen->addEventListener(
-        AppViewEvents::GAME_VIEW_END,
-        [&](engine::Event& e) { results.push_back(e.dataAs<AppViewEvents::Result>()->event); });
-    AdditionView* embedded = flow.game->root().addChild(std::move(screen));
-    flow.advance(10400);
-    flow.advance(1000);
-    EXPECT_EQ(results, (std::vector<std::string>{"PROGRESS_BAR_COMPLETED"}));
-    embedded->onKeypadKeyHandler(question->ans());
-    flow.advance(400);
-    EXPECT_EQ(results.back(), "DISPLAY_FEEDBACK");
-    EXPECT_EQ(embedded->lifeCount(), 3);
-    EXPECT_EQ(flow.data().getRoundScore("Addition"), 0);
-}
-
 }  // namespace
