@@ -202,6 +202,26 @@ TEST(MixedBag, AResumeRestartsAQuestionInAChildButNothingBetweenQuestions) {
     EXPECT_EQ(screens, 1);
 }
 
+// A pick stays the game in progress until its answer is told: a resume while a right answer is
+// held starts the bag over, and the held answer never scores.
+TEST(MixedBag, AResumeWhileARightAnswerIsHeldStartsTheBagOverWithoutScoring) {
+    MixedBagFlow flow;
+    flow.startMixedBag();
+    flow.untilKeypadChild();
+    const std::int64_t score = flow.bagScore();
+    const std::size_t asked = flow.bag()->askedVOs().size();
+    flow.typeChildAnswer();
+    flow.advance(100);
+    ASSERT_FALSE(flow.childRuns()) << "the answer is held";
+    flow.game->root().pauseApp();
+    flow.game->root().resumeApp();
+    flow.advance(1000);
+    EXPECT_EQ(flow.bagScore(), score);
+    EXPECT_EQ(flow.bag()->askedVOs().size(), asked + 1);
+    EXPECT_EQ(flow.bag()->lifeCount(), 3);
+    EXPECT_NE(flow.bag()->feedbackPanel()->x(), 0) << "no feedback for the held answer";
+}
+
 TEST(MixedBag, ABatteryAfterTheLastLifeGoesOnWithTheNextChild) {
     MixedBagFlow flow;
     flow.data().addBonus(-2, UserDataModel::BONUS_BATTERIES);
