@@ -10,6 +10,7 @@
 #include "models/UserDataModel.h"
 #include "views/App.h"
 #include "views/gameView/GameLauncher.h"
+#include "views/gameView/GameViewBase.h"
 #include "views/gameView/QuestionTimerBar.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "models/UserDataModel.h"
 #include "utils/Analytics.h"
 #include "utils/SoundManager.h"
+#include "views/gameView/GameViewBase.h"
 
 namespace {
 SoundManager& sound() { return SoundManager::getInstance(); }
@@ -25,6 +26,8 @@ GameLauncher::GameLauncher() {
         AppViewEvents::GAME_VIEW_END,
         [this](engine::Event&) { bonusEnded(AppViewEvents::GAME_VIEW_END); }));
 }
+
+GameLauncher::~GameLauncher() = default;
 
 GameLauncher& GameLauncher::getInstance() { return GameContext::current().launcher(); }
 

@@ -13,12 +13,12 @@
 #include "views/CurrentScreen.h"
 #include "views/KeptScreen.h"
 #include "views/gameView/GameIntroView.h"
-#include "views/gameView/GameViewBase.h"
 #include "views/gameView/bonusView/BonusGames.h"
 
 namespace engine {
 class Sprite;
 }
+class GameViewBase;
 class LevelConfig;
 class SubjectVO;
 
@@ -33,6 +33,8 @@ public:
     };
 
     static GameLauncher& getInstance();
+    // Out of line, so that what includes this needs no game screen's header.
+    ~GameLauncher();
     GameLauncher(const GameLauncher&) = delete;
     GameLauncher& operator=(const GameLauncher&) = delete;
 
