@@ -79,6 +79,15 @@ void MixedBagView::launchGame() {
     GameViewBase::asked(_nowVO);
     const GameTable::Row* row = GameTable::forView(_nowVO->ans());
     assert(row && row->makeBoard && "every game the Mixed Bag picks has a board");
+    addHiddenFace();
+    _game = row->makeBoard(host());
+    buildFace(*_shown, *_game,
+              {row->color, row->subjectId, userData().getPlayingLevel(row->subjectId)});
+    _game->restart(_nowVO->gameVo());
+    _gameLaunch = _gameClock->after(LAUNCH_MS, [this] { gameLaunched(); });
+}
+
+void MixedBagView::addHiddenFace() {
     _gameClock = std::make_unique<engine::LocalClock>(GameContext::current().clock());
     auto face = std::make_unique<engine::Sprite>();
     face->setName("gameView");
@@ -86,11 +95,6 @@ void MixedBagView::launchGame() {
     face->setClock(_gameClock.get());
     // Just above the background: the panel and a level notification still showing stay on top.
     _shown = addChildAt(std::move(face), getChildIndex(_background) + 1);
-    _game = row->makeBoard(host());
-    buildFace(*_shown, *_game,
-              {row->color, row->subjectId, userData().getPlayingLevel(row->subjectId)});
-    _game->restart(_nowVO->gameVo());
-    _gameLaunch = _gameClock->after(LAUNCH_MS, [this] { gameLaunched(); });
 }
 
 void MixedBagView::gameLaunched() {

@@ -38,6 +38,8 @@ private:
     void pauseProgressBar() override;
     void take(std::shared_ptr<GameBaseVO> question);
     void launchGame();
+    // The sprite of the next face, on a clock of its own, hidden until its launch.
+    void addHiddenFace();
     void gameLaunched();
     void giveFeedback(bool isCorrect, const GameBaseVO& answered);
     void dropGame();
