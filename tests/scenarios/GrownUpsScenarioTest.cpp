@@ -47,6 +47,7 @@ int numberOf(const std::string& words) {
 class GrownUpsScenarioTest : public testing::Test {
 protected:
     void start(const std::vector<std::string>& more = {}) {
+        player.reset();  // one run at a time on a store
         player = std::make_unique<TilePlayer>(store(), more);
         player->waitFor(3000);
     }
