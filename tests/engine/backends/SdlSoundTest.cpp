@@ -28,6 +28,12 @@ struct SdlSoundTest : testing::Test {
         }
         return done();
     }
+    // Waits `ms` on SDL's clock, which the positions read: it counts whole milliseconds, rounded
+    // up or down by where in its second the moment falls, so 100 ms slept can read as 99.
+    static void waitOnSdlClock(Uint64 ms) {
+        const Uint64 until = SDL_GetTicks64() + ms;
+        while (SDL_GetTicks64() < until) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 };
 
 }  // namespace
@@ -60,7 +66,7 @@ TEST_F(SdlSoundTest, AStoppedCueKeepsItsPositionAndNeverCallsBack) {
     int ends = 0;
     auto countdown = sound.play("CountDown", 500);
     countdown->onEnd({owner.token(), [&] { ++ends; }});
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    waitOnSdlClock(100);
     countdown->stop();
     double stoppedAt = countdown->position();
     EXPECT_GE(stoppedAt, 600);
