@@ -3,9 +3,8 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/runtime/NumberText.h"
-
 #include "GameContext.h"
+#include "engine/runtime/NumberText.h"
 
 LevelConfig::LevelConfig()
     : _levels{

@@ -116,8 +116,7 @@ nlohmann::json screenState(App* app) {
     }
     // The Mixed Bag asks each question on the board of the game it picked.
     if (auto* bag = dynamic_cast<MixedBagView*>(game)) {
-        state["child"] =
-            bag->gameShown() ? nlohmann::json(bag->boardGameId()) : nlohmann::json();
+        state["child"] = bag->gameShown() ? nlohmann::json(bag->boardGameId()) : nlohmann::json();
     }
     return state;
 }
